@@ -118,7 +118,7 @@ TovinRhythmFileSection::~TovinRhythmFileSection()
     // The upload's thread calls this page: it ends, or goes on without the page, before anything
     // here goes. A page closed mid-upload (the plug-in editor closed) leaves the sample in flight to
     // the state object, which stays with the instrument, so that it gets its end message; the
-    // page's open question stays owed, orphaned, and only its answer moves that upload on.
+    // state object asks what the page awaited again, with what was left of its wait.
     sender->removeListener (this);
     const bool stateThere = listenedDevice != nullptr && listenedDevice->getState() == listenedState;
     if (stateThere)
@@ -128,7 +128,11 @@ TovinRhythmFileSection::~TovinRhythmFileSection()
     }
     if (auto* rhythm = rhythmState(); rhythm != nullptr && (sender->isArmed() || sender->isTransferring() ||
                                                             awaits (OwedAnswers::Kind::sampleStored)))
-        rhythm->finishUpload (std::move (sender), targetSlot, openQuestion);
+    {
+        const auto waitLeftMs = rhythm->owedAnswers()->msLeft (openQuestion);
+        endWaiting();
+        rhythm->finishUpload (std::move (sender), targetSlot, waitLeftMs);
+    }
     else
         sender->stop();
     cancelPendingUpdate();
@@ -367,6 +371,9 @@ void TovinRhythmFileSection::progressChanged (int percent)
 void TovinRhythmFileSection::handleAsyncUpdate()
 {
     progressBar.setValue (progressPercent.load(), juce::sendNotificationAsync);
+    // The data goes on: a refusal on its way may still come.
+    if (uploading && asker != nullptr)
+        asker->renew (answerTimeoutMs);
 }
 
 void TovinRhythmFileSection::showAlert (Alert alert, const juce::String& title, const juce::String& message,

@@ -29,10 +29,10 @@ struct SamplePageServices
     under a veil and the frame's controls are disabled. Every wait for an answer ends: when the
     instrument stays silent for `answerTimeoutMs` the page unlocks with "Operation timed out". The
     data phase of an upload, in which the instrument says nothing, is not timed. Each wait is a
-    question put to the instrument's ledger of owed answers (an upload's start and end, each slot
-    deleted, the optimisation), so that answers move only the page that asked for them: a delete's
-    reply meets the question that named its slot, and the replies to a gone page's questions change
-    nothing here.
+    question put to the instrument's ledger of owed answers (an upload's start, open until its data
+    is through, and its end, each slot deleted, the optimisation), so that answers move only the
+    page that asked for them: a delete's reply meets the question that named its slot, a refusal
+    meets the upload's, and the replies to a gone page's questions change nothing here.
 
     The instrument takes one upload at a time: while the upload of a page that went (the plug-in
     editor closed mid-upload) still runs, the page shows it under its veil, with its slot and

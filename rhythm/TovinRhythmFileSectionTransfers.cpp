@@ -183,7 +183,12 @@ void TovinRhythmFileSection::onReady()
     if (!sender->isArmed())
         return;
 
-    endWaiting(); // the data phase: the instrument says nothing until the end message
+    // The data phase, which the page does not time: the instrument says nothing until the end
+    // message, unless it refuses the sample on the way. The start's question stays open for that
+    // refusal, its wait on the ledger kept up as the data goes.
+    answerTimer->stop();
+    if (asker != nullptr)
+        asker->renew (answerTimeoutMs);
     uploading = true;
     sender->startTransfer();
     sendButton.setButtonText ("SENDING...");
@@ -196,6 +201,7 @@ void TovinRhythmFileSection::transferEnded (bool complete)
 
     if (complete)
     {
+        endWaiting();
         askInstrument ({ OwedAnswers::Kind::sampleStored, OwedAnswers::any, targetSlot });
         return;
     }
@@ -212,6 +218,7 @@ void TovinRhythmFileSection::abandonUpload()
 {
     // The uploading mark goes too: a batch stopped after its first file was accepted would
     // otherwise leave SEND doing nothing.
+    endWaiting();
     uploading = false;
     batch = false;
     batchIndex = 0;
@@ -284,9 +291,11 @@ void TovinRhythmFileSection::markSlotUsed (int slot, bool used)
     }
 }
 
+// The state object hands on only a refusal that met an upload's question (its start's, while its
+// data goes out too, or its "stored"): this page's while it has one under way.
 void TovinRhythmFileSection::onError (int code)
 {
-    if (!uploading && !isWaiting())
+    if (!uploading && !sender->isArmed())
         return;
 
     endWaiting();

@@ -3,20 +3,20 @@
 #include <cmath>
 
 UploadFinisher::UploadFinisher (std::unique_ptr<FileSender> uploadToFinish, int slotOfUpload, OwedAnswers& owed,
-                                int waitingFor, QVT_Timer_Source& timers, EndCallback callback)
+                                double waitLeftMs, QVT_Timer_Source& timers, EndCallback callback)
     : upload (std::move (uploadToFinish))
     , slot (slotOfUpload)
     , ledger (owed)
     , asker (owed)
-    , awaited (waitingFor)
     , phase (upload->isTransferring() ? Phase::streaming
                                       : (upload->isArmed() ? Phase::awaitingGoAhead : Phase::awaitingStored))
     , deadline (timers.createTimer ([this] { deadlineReached(); }))
     , onEnd (std::move (callback))
 {
     upload->addListener (this);
-    if (phase != Phase::streaming)
-        waitUntilDeadline();
+    const auto stored = phase == Phase::awaitingStored;
+    ask (stored ? OwedAnswers::Kind::sampleStored : OwedAnswers::Kind::sampleReady,
+         phase == Phase::streaming ? RhythmSample::answerTimeoutMs : waitLeftMs);
 }
 
 UploadFinisher::~UploadFinisher()
@@ -27,7 +27,7 @@ UploadFinisher::~UploadFinisher()
 
 bool UploadFinisher::owns (const OwedAnswers::Match& match) const
 {
-    return phase != Phase::ended && match.ticket != 0 && match.ticket == awaited;
+    return phase != Phase::ended && match.belongsToAPage() && match.askerId == asker.id();
 }
 
 void UploadFinisher::goAhead()
@@ -35,8 +35,9 @@ void UploadFinisher::goAhead()
     if (phase != Phase::awaitingGoAhead)
         return;
 
-    deadline->stop();
     phase = Phase::streaming;
+    asker.renew (RhythmSample::answerTimeoutMs);
+    waitUntilDeadline();
     upload->startTransfer();
     if (!upload->isTransferring())
         end (Outcome::stopped);
@@ -66,20 +67,31 @@ void UploadFinisher::transferEnded (bool complete)
     }
 
     phase = Phase::awaitingStored;
-    awaited = asker.awaitAcknowledgement ({ OwedAnswers::Kind::sampleStored, OwedAnswers::any, slot },
-                                          RhythmSample::answerTimeoutMs);
+    ask (OwedAnswers::Kind::sampleStored, RhythmSample::answerTimeoutMs);
+}
+
+void UploadFinisher::ask (OwedAnswers::Kind kind, double waitMs)
+{
+    asker.withdrawAll();
+    awaited = asker.awaitAcknowledgement ({ kind, OwedAnswers::any, slot }, juce::jmax (1.0, waitMs));
     waitUntilDeadline();
 }
 
 void UploadFinisher::waitUntilDeadline()
 {
-    // The page's orphaned question keeps the time-out it was asked with.
-    deadline->start (juce::jmax (1, (int) std::ceil (ledger.msLeft (awaited))));
+    // The data is not timed: while it goes out, its question's wait is kept up well before it ends.
+    const auto left = ledger.msLeft (awaited);
+    deadline->start (juce::jmax (1, (int) std::ceil (phase == Phase::streaming ? left / 2 : left)));
 }
 
 void UploadFinisher::deadlineReached()
 {
-    if (ledger.isOpen (awaited))
+    if (phase == Phase::streaming)
+    {
+        asker.renew (RhythmSample::answerTimeoutMs);
+        waitUntilDeadline();
+    }
+    else if (ledger.isOpen (awaited))
         waitUntilDeadline();
     else
         end (Outcome::timedOut);

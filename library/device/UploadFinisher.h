@@ -11,11 +11,13 @@
     that the instrument, which takes one upload at a time, is neither left waiting for the rest of
     a sample nor given it later inside another one.
 
-    The page's open question (the go-ahead for its start, or "stored" for its sent sample) stays in
-    the instrument's ledger, orphaned: only the answer the ledger matches to it moves this upload
-    on. The data goes out on its own go-ahead; after the end message it asks for "stored" itself.
-    It ends on "stored", on an error answer, when what it waits for times out, or when the data
-    stops (the device went). The rest of a batch is not sent. Message thread. */
+    It asks the instrument's ledger again what the page awaited (the go-ahead for its start, with
+    what was left of the page's wait, or the instrument's word while the data comes): only the
+    answers the ledger matches to its own questions move this upload on. The go-ahead leaves the
+    start's question open while the data goes out, its wait kept up meanwhile, so that a refusal
+    on the way meets it; after the end message it asks for "stored" instead. It ends on "stored",
+    on an error answer, when what it waits for times out, or when the data stops (the device went).
+    The rest of a batch is not sent. Message thread. */
 class UploadFinisher final : private FileSender::Listener
 {
 public:
@@ -30,8 +32,9 @@ public:
     /** Told once, as the last thing the upload does: how it ended and, when refused, the error code. */
     using EndCallback = std::function<void (Outcome, int code)>;
 
-    /** `waitingFor` is the ticket of the page's orphaned question, 0 while the data runs. */
-    UploadFinisher (std::unique_ptr<FileSender> upload, int slot, OwedAnswers& ledger, int waitingFor,
+    /** `waitLeftMs`: what was left of the page's wait for the go-ahead or "stored"; the data
+        phase keeps its own. */
+    UploadFinisher (std::unique_ptr<FileSender> upload, int slot, OwedAnswers& ledger, double waitLeftMs,
                     QVT_Timer_Source& timers, EndCallback onEnd);
     ~UploadFinisher() override;
 
@@ -48,7 +51,6 @@ public:
     void refused (int code);
 
     bool hasEnded() const { return phase == Phase::ended; }
-    bool isStreaming() const { return phase == Phase::streaming; }
     bool awaitsGoAhead() const { return phase == Phase::awaitingGoAhead; }
     int getSlot() const { return slot; }
 
@@ -67,6 +69,8 @@ private:
 
     void progressChanged (int) override {}
     void transferEnded (bool complete) override;
+    /** Puts the one question this upload awaits now, in place of the one before. */
+    void ask (OwedAnswers::Kind kind, double waitMs);
     void waitUntilDeadline();
     void deadlineReached();
     void end (Outcome outcome, int code = 0);
@@ -75,7 +79,7 @@ private:
     const int slot;
     OwedAnswers& ledger;
     OwedAnswers::Asker asker;
-    int awaited;
+    int awaited = 0;
     Phase phase;
     std::unique_ptr<QVT_Timer_Source::Timer> deadline;
     EndCallback onEnd;

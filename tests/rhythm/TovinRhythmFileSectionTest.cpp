@@ -222,6 +222,59 @@ TEST (TovinRhythmFileSection, ErrorRepliesEndTheUploadWithTheirAlert)
     }
 }
 
+TEST (TovinRhythmFileSection, ARefusalNoQuestionMetEndsNoOtherWaitOfThePage)
+{
+    // A refusal of an upload this page does not await (another instance's on the instrument, or
+    // one whose wait has ended) comes while the page waits for something else: that wait goes on
+    // to its own answer.
+    struct Case
+    {
+        const char* waitsFor;
+        std::function<void (SamplePageRig&)> start;
+        std::function<bool (SamplePageRig&)> asked;
+        juce::MidiMessage answer;
+    };
+    const Case cases[] = {
+        { "a delete of every slot",
+          [] (auto& rig)
+          {
+              rig.page->optionsMenuCallback (1);
+              rig.answer (Alert::clearAllSlots, "OK");
+          },
+          [] (auto& rig) { return rig.samples.deleteRequests().size() == 1; },
+          SimulatedRhythmSamples::reply ({ 0x1B, 0x02, 0x7F }) },
+        { "the optimisation",
+          [] (auto& rig)
+          {
+              rig.page->optionsMenuCallback (2);
+              rig.answer (Alert::optimiseMemory, "OK");
+          },
+          [] (auto& rig) { return rig.samples.optimiseRequests() == 1; },
+          SimulatedRhythmSamples::reply ({ 0x19, 0x03 }) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.waitsFor);
+        SamplePageRig rig;
+        SimulatedRhythmSamples::Behaviour behaviour;
+        behaviour.answerDelete = behaviour.completeOptimise = false;
+        behaviour.optimiseBlocks = {};
+        rig.samples.setBehaviour (behaviour);
+        c.start (rig);
+        ASSERT_TRUE (rig.waitUntil ([&] { return c.asked (rig); }));
+
+        rig.fromInstrument (SimulatedRhythmSamples::reply ({ 0x64, 0x06, 0x01 }));
+        EXPECT_TRUE (rig.page->isLocked());
+        EXPECT_TRUE (rig.openAlerts().empty());
+
+        rig.fromInstrument (c.answer);
+        EXPECT_FALSE (rig.page->isLocked());
+        EXPECT_EQ (rig.alert (Alert::insufficientMemory), nullptr);
+        EXPECT_FALSE (rig.rhythm->owedAnswers()->owesAnything());
+    }
+}
+
 TEST (TovinRhythmFileSection, OptimiseNeededLeadsToTheOptimisationWithItsProgress)
 {
     SamplePageRig rig;

@@ -89,6 +89,17 @@ std::vector<juce::MidiMessage> refusal (const juce::MidiMessage& m)
 class TovinRhythmFamily : public LibrarianModelRig
 {
 public:
+    /** Where, among the questions asked, the instrument reported its own selection or took one from
+        the editor (`sent`), or the second instance opened, having heard nothing before. */
+    struct Mark
+    {
+        size_t askedBefore;
+        Kind kind;
+        bool own;
+        juce::MidiMessage sent {};
+        bool otherOpens = false;
+    };
+
     TovinRhythmFamily()
         : LibrarianModelRig (rhythmModel, { isQuestion, aboutNextSlot, refusal },
                              [this] (SimulatedInstrument& instrument)
@@ -114,13 +125,36 @@ public:
     TovinRhythmSection* frame() const { return plugin->shownFrame<TovinRhythmSection>(); }
     TovinRhythm& state() const { return plugin->state<TovinRhythm>(); }
 
-    TovinRhythmPresetSection* librarian (Kind kind) const
+    static TovinRhythmPresetSection* librarianOf (TovinRhythmSection* shown, Kind kind)
     {
-        auto* f = frame();
-        if (f == nullptr)
+        if (shown == nullptr)
             return nullptr;
-        auto& manager = f->getPages().manager;
+        auto& manager = shown->getPages().manager;
         return kind == Kind::patterns ? &manager.getPatternSection() : &manager.getKitSection();
+    }
+
+    TovinRhythmPresetSection* librarian (Kind kind) const { return librarianOf (frame(), kind); }
+
+    /** An instance on the instrument: its state object, and its editor's librarians while open. */
+    struct Instance
+    {
+        juce::String whose;
+        TovinRhythm* state;
+        TovinRhythmSection* frame;
+        /** Whether it heard the instrument from the run's start (the second opens during it). */
+        bool first;
+    };
+
+    /** Every instance on the instrument, the first one first. */
+    std::vector<Instance> instances() const
+    {
+        std::vector<Instance> all { { "the first instance", &state(), frame(), true } };
+        if (other == nullptr)
+            return all;
+        auto* handle = other->findHandle();
+        if (auto* otherState = handle != nullptr ? dynamic_cast<TovinRhythm*> (handle->getState()) : nullptr)
+            all.push_back ({ "the second instance", otherState, other->shownFrame<TovinRhythmSection>(), false });
+        return all;
     }
 
     QVT_Info_Popup* alert (int tag) const
@@ -155,7 +189,9 @@ public:
         endUploads();
         run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
-        checkSelections (run);
+        const auto allMarks = takeMarks();
+        for (const auto& instance : instances())
+            checkSelections (run, instance, allMarks);
         checkUploads (run);
         if (auto* f = frame())
             run.check (!f->getPages().manager.getSamplePage().isLocked(), "the sample page is not left locked");
@@ -207,25 +243,30 @@ public:
         }
     }
 
-    /** The pattern and kit the instrument plays: its own reports, the last selections it answered,
-        or, after the editor sent it one (whenever the editor sends it: a click, the end of a bank
-        transfer that puts the musician's user item back), one this test does not follow; but a
-        pattern sent with the steps the instrument already plays (a compare of an unedited
-        pattern) leaves it as it was. */
-    void checkSelections (ModelRun& run)
+    /** The pattern and kit the instrument plays, as `instance`'s state object holds them: its own
+        reports, the last selections it answered, or, after the editor sent it one (whenever the
+        editor sends it: a click, the end of a bank transfer that puts the musician's user item
+        back), one this test does not follow; but a pattern sent with the steps the instrument
+        already plays (a compare of an unedited pattern) leaves it as it was. An instance that
+        opened during the run knows only what the instrument said after it opened. */
+    void checkSelections (ModelRun& run, const Instance& instance, const std::vector<Mark>& allMarks)
     {
         auto pattern = ownPattern, kit = ownKit;
         auto patternKnown = true, kitKnown = true;
         auto steps = ownSteps;
         const auto questions = styles.asked();
-        const auto allMarks = takeMarks();
         for (size_t index = 0; index <= questions.size(); ++index)
         {
             for (const auto& mark : allMarks)
             {
                 if (mark.askedBefore != index)
                     continue;
-                if (mark.kind == Kind::kits)
+                if (mark.otherOpens)
+                {
+                    patternKnown = patternKnown && instance.first;
+                    kitKnown = kitKnown && instance.first;
+                }
+                else if (mark.kind == Kind::kits)
                 {
                     kitKnown = mark.own;
                     if (mark.own)
@@ -259,24 +300,25 @@ public:
                 kitKnown = answered;
             }
         }
+        const auto& held = *instance.state;
         if (patternKnown)
         {
-            run.check (state().currentPattern == pattern,
-                       "the current pattern is the instrument's: " + juce::String (state().currentPattern) + " / " +
-                           juce::String (pattern));
+            run.check (held.currentPattern == pattern, instance.whose + ": the current pattern is the instrument's: " +
+                                                           juce::String (held.currentPattern) + " / " +
+                                                           juce::String (pattern));
             auto same = true;
             for (size_t track = 0; track < steps.size(); ++track)
                 for (size_t step = 0; step < steps[track].size(); ++step)
-                    same = same && (state().steps[track][step] != 0) == steps[track][step];
-            run.check (same, "the current pattern's steps are the instrument's");
+                    same = same && (held.steps[track][step] != 0) == steps[track][step];
+            run.check (same, instance.whose + ": the current pattern's steps are the instrument's");
         }
         else
-            run.note ("the instrument last played a pattern it did not report");
+            run.note (instance.whose + ": the instrument last played a pattern it did not report there");
         if (kitKnown)
-            run.check (state().currentKit == kit, "the current kit is the instrument's: " +
-                                                      juce::String (state().currentKit) + " / " + juce::String (kit));
+            run.check (held.currentKit == kit, instance.whose + ": the current kit is the instrument's: " +
+                                                   juce::String (held.currentKit) + " / " + juce::String (kit));
         else
-            run.note ("the instrument last played a kit it did not report");
+            run.note (instance.whose + ": the instrument last played a kit it did not report there");
     }
 
     /** One upload at a time, each ended whole or never streamed; but one the pulled cable cut
@@ -409,18 +451,29 @@ public:
             SimulatedDumps::rhythmName (kind == Kind::patterns ? 0x0C : 0x0E, slot, name) });
         settle();
 
-        auto* l = librarian (kind);
-        if (l == nullptr)
-            return run.note ("no editor");
-        if (!l->getButton ("SAVE/MOVE").isEnabled())
-            return run.note ("a bank transfer runs");
-        run.check (l->getInstrumentList().getEntryName (slot) == name,
-                   "the picked slot's row has its name: " + l->getInstrumentList().getEntryName (slot));
         if (listGoesOnWith)
-            return run.note ("a list asked for, or its copy, may go on with that slot");
-        run.check (l->getInstrumentList().getSelectedEntry() == slot && l->getPresetLabel().getText() == name,
-                   "the librarian shows the musician's pick: " +
-                       juce::String (l->getInstrumentList().getSelectedEntry()) + " " + l->getPresetLabel().getText());
+            run.note ("a list asked for, or its copy, may go on with that slot");
+        for (const auto& instance : instances())
+        {
+            auto* l = librarianOf (instance.frame, kind);
+            if (l == nullptr)
+            {
+                run.note (instance.whose + ": no editor");
+                continue;
+            }
+            if (!l->getButton ("SAVE/MOVE").isEnabled())
+            {
+                run.note (instance.whose + ": a bank transfer runs");
+                continue;
+            }
+            const auto& rows = l->getInstrumentList();
+            run.check (rows.getEntryName (slot) == name,
+                       instance.whose + ": the picked slot's row has its name: " + rows.getEntryName (slot));
+            if (!listGoesOnWith)
+                run.check (rows.getSelectedEntry() == slot && l->getPresetLabel().getText() == name,
+                           instance.whose + ": the librarian shows the musician's pick: " +
+                               juce::String (rows.getSelectedEntry()) + " " + l->getPresetLabel().getText());
+        }
     }
 
     /** Whether a whole list's copy may go on with `slot`: its first slot at once after a list, and
@@ -454,6 +507,8 @@ public:
         }
         return false;
     }
+
+    void afterOtherInstanceOpens() override { mark ({ styles.asked().size(), Kind::patterns, false, {}, true }); }
 
     void afterReplug (ModelRun& run) override
     {
@@ -569,16 +624,6 @@ public:
     SimulatedRhythmSamples samples;
     TemporaryRoot sounds { "vaz_model_samples_" };
     size_t uploadsBefore = 0;
-    /** Where, among the questions asked, the instrument reported its own selection or took one from
-        the editor (`sent`). */
-    struct Mark
-    {
-        size_t askedBefore;
-        Kind kind;
-        bool own;
-        juce::MidiMessage sent {};
-    };
-
     void mark (Mark m)
     {
         const std::lock_guard<std::mutex> lock (marksLock);
@@ -612,6 +657,10 @@ public:
 std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
 {
     auto actions = sharedActions<TovinRhythmFamily>();
+    // Every instance's picks are checked: a second one opens more often here, to be checked longer.
+    for (auto& action : actions)
+        if (juce::String (action.name) == "a second instance opens on the instrument")
+            action.weight = 3;
     const std::vector<ModelAction<TovinRhythmFamily>> own {
         { "show the manager page", 2, [] (auto& f, auto& run) { f.showManager (run); } },
         { "work in a librarian", 8, [] (auto& f, auto& run) { f.librarianWork (run); } },

@@ -340,4 +340,89 @@ TEST (TovinRhythmPresetNames, ANameOfAListThatCameBeforeAnInstanceOpenedIsThePic
         }
     }
 }
+TEST (TovinRhythmPresetNames, ANameBothInstancesListsTookIsNoUnreadNameThereAndTheNextLoneNameIsThePick)
+{
+    // This instance's librarian read a list before the second instance opened; then both ask for
+    // the list, the instrument answers both, and this instance reads both lists before the second
+    // one does. The second one's own list takes the first of them: the names this instance's list
+    // took there too are read there, and the musician's pick half a second on is the pick in both.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int picked : { 0, 5 })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
+            NamesRig rig (slotKind);
+            rig.musicianPicks (3, "FIRST");
+            rig.listsNames();
+            ASSERT_EQ (rig.listsAsked(), 1);
+            auto& other = rig.state.openAnotherInstance();
+            rig.advance (500);
+
+            const OwedAnswers::Question names { slotKind.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
+                                                                                : OwedAnswers::Kind::patchNames,
+                                                OwedAnswers::any, 0 };
+            OwedAnswers::Asker hereAgain (*rig.state.handle->getState()->owedAnswers());
+            OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
+            hereAgain.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
+            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
+            std::vector<juce::MidiMessage> lists;
+            for (int list = 0; list < 2; ++list)
+                for (int slot = 0; slot < slotKind.slots; ++slot)
+                    lists.push_back (
+                        SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            for (const auto& name : lists)
+                rig.fromInstrument (name);
+            for (const auto& name : lists)
+                other.handle->routeSysExToState (name);
+            rig.advance (500); // past where a copy of the lists may begin
+
+            const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked));
+            rig.fromInstrument (pick);
+            other.handle->routeSysExToState (pick);
+            rig.expectCurrent (picked, "LISTED " + juce::String (picked));
+            ASSERT_FALSE (other.tab.relays.empty());
+            EXPECT_EQ (other.tab.relays.back(), StateObjectRig::forwarded (pick)) << "the second instance's pick";
+        }
+    }
+}
+TEST (TovinRhythmPresetNames, TwoListsAnotherInstanceReadFirstAreReadHereAsItsListsAndTheNextLoneNameIsThePick)
+{
+    // The second instance asks for the list twice, the instrument answers both, and that instance
+    // reads both before this one does: each name is one of its lists' here too, and the musician's
+    // pick half a second on is the pick.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int picked : { 0, 5 })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
+            NamesRig rig (slotKind);
+            auto& other = rig.state.openAnotherInstance();
+            rig.musicianPicks (3, "FIRST");
+            rig.listsNames();
+            rig.advance (500);
+
+            const OwedAnswers::Question names { slotKind.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
+                                                                                : OwedAnswers::Kind::patchNames,
+                                                OwedAnswers::any, 0 };
+            OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
+            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
+            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
+            std::vector<juce::MidiMessage> lists;
+            for (int list = 0; list < 2; ++list)
+                for (int slot = 0; slot < slotKind.slots; ++slot)
+                    lists.push_back (
+                        SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            for (const auto& name : lists)
+                other.handle->routeSysExToState (name);
+            for (const auto& name : lists)
+                rig.fromInstrument (name);
+            rig.expectCurrent (3, "FIRST");
+            rig.advance (500); // past where a copy of the lists may begin
+
+            rig.fromInstrument (
+                SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked)));
+            rig.expectCurrent (picked, "LISTED " + juce::String (picked));
+        }
+    }
+}
 } // namespace RhythmNameLists

@@ -155,11 +155,11 @@ void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& liste
     watchTransfer();
 }
 
-void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor)
+void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, double waitLeftMs)
 {
     jassert (uploadInFlight() == nullptr); // the page started none while one ran
     finishingUpload = std::make_unique<UploadFinisher> (
-        std::move (upload), slot, reports.ledger(), waitingFor, owner.getTimers(),
+        std::move (upload), slot, reports.ledger(), waitLeftMs, owner.getTimers(),
         [this] (UploadFinisher::Outcome outcome, int code) { handedOverUploadEnded (outcome, code); });
 }
 

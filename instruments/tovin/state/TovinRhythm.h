@@ -128,10 +128,10 @@ public:
         matched here. */
     OwedAnswers* owedAnswers() override { return &reports.ledger(); }
 
-    /** Takes over the sample upload of a page that goes mid-upload, into `slot`, with the ticket
-        of the page's open question (0 while its data runs), and carries it to its end
-        (`UploadFinisher`): the instrument's answers to it stay here. */
-    void finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor);
+    /** Takes over the sample upload of a page that goes mid-upload, into `slot`, with what was
+        left of the page's wait for its answer, and carries it to its end (`UploadFinisher`): the
+        instrument's answers to it stay here. */
+    void finishUpload (std::unique_ptr<FileSender> upload, int slot, double waitLeftMs);
 
     /** The upload a gone page left while it runs, or null. The instrument takes one upload at a
         time: no page starts another meanwhile. */

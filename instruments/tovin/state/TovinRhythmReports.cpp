@@ -105,7 +105,14 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
         return goesOn (Whose::bankRead);
     const auto copies =
         slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : answerWaitMs);
-    if (match.belongsToAPage() || isAnotherInstancesList (names, name, bytes, copies))
+    if (match.belongsToAPage())
+    {
+        // Another instance's list may have taken this very message before this one read it: it is
+        // read here now, so it never counts as a name of that list this instance has yet to read.
+        owed.isListsUnreadNameElsewhere (name, bytes);
+        return goesOn (Whose::list);
+    }
+    if (isAnotherInstancesList (names, name, bytes, copies))
         return goesOn (Whose::list);
 
     if (!copies)
@@ -120,11 +127,15 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
 bool TovinRhythmReports::isAnotherInstancesList (const Names& names, OwedAnswers::Question name,
                                                  OwedAnswers::BytesView bytes, bool copyMayGoOn)
 {
+    // A name another instance's list took that this instance has yet to read is that list's,
+    // before any list's copy read ahead here: two lists there may both have taken that slot.
+    if (owed.isListsUnreadNameElsewhere (name, bytes))
+        return true;
     // A list's first name again is its copy only right behind its last name, as here; while
     // another instance's list is open it is that list's first. Once that list ended, only the
     // first name it took, not yet read here, is its own (that instance read it all first).
     if (name.slot == 0 && !copyMayGoOn && !owed.owesElsewhere (names.list))
-        return owed.isListsUnreadNameElsewhere (name, bytes);
+        return false;
     return owed.isAskedElsewhere (name, bytes);
 }
 
@@ -136,24 +147,16 @@ TovinRhythmReports::SampleReplyFor TovinRhythmReports::sampleReplyOf (RhythmSamp
     const auto error = reply == Reply::Kind::error;
     const auto asked = reply == Reply::Kind::ready || (error && owed.owes (Kind::sampleReady)) ? Kind::sampleReady
                                                                                                : Kind::sampleStored;
-    const auto match = owed.take ({ asked });
+    // The go-ahead leaves its start's question open while the data goes out: a refusal on the way
+    // meets it. The upload takes it back once its data is through.
+    const auto match = owed.take ({ asked }, reply != Reply::Kind::ready);
     if (handedOver != nullptr && handedOver->owns (match))
         return SampleReplyFor::handedOverUpload;
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return SampleReplyFor::nobody;
+    if (match.belongsToAPage())
+        return SampleReplyFor::page;
     if (match.isUnasked())
-    {
-        // An error while the data of a gone page's upload runs ends it; any other error is for the
-        // page to judge. A go-ahead or "stored" that nothing asked for moves nothing.
-        if (error && handedOver != nullptr && handedOver->isStreaming())
-            return SampleReplyFor::handedOverUpload;
-        if (!error)
-        {
-            juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
-            return SampleReplyFor::nobody;
-        }
-    }
-    return SampleReplyFor::page;
+        juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
+    return SampleReplyFor::nobody;
 }
 
 TovinRhythmReports::Whose TovinRhythmReports::deletedOf (int slot)

@@ -29,7 +29,8 @@
       slot while it is open; a gone page's changes nothing. Another instance's list on the same
       instrument names its slots here too, as a list: it moves no selection. Once it ended, its
       first slot is its own only as the very name it took that this instance has yet to read
-      (that instance read the whole list first), or where its copy may begin.
+      (that instance read the whole list first), or where its copy may begin. A name this
+      instance's own list takes is read here as any other list's that took it too.
     - A whole list's copy (the instrument answers twice, or answers two instances' requests)
       begins at its first slot right after the list's last name and goes on in slot order, each
       name within a list's wait of the one before; another instance's list's copy too.
@@ -37,7 +38,9 @@
       before its last slot takes no more names.
     - A sample upload's go-ahead, "stored" and error carry no slot: each meets the one question of
       its kind that is open, by order (the instrument takes one upload at a time); an error answers
-      whichever is open. A delete's reply meets the question that named its slot (or every slot).
+      whichever is open. The go-ahead leaves its question open while the data goes out, for a
+      refusal on the way; an answer no question meets is nobody's. A delete's reply meets the
+      question that named its slot (or every slot).
 
     Message thread only; owned by the state object, which outlives every page. */
 class TovinRhythmReports
@@ -67,9 +70,9 @@ public:
     /** Whose a sample upload's reply is. */
     enum class SampleReplyFor
     {
-        page,             // the page to judge (an error no question meets too)
+        page,             // the page's question met it
         handedOverUpload, // the upload a gone page left with the state object
-        nobody,           // a gone page's, or a go-ahead or "stored" nothing asked for
+        nobody,           // a gone page's, or one nothing asked for
     };
 
     explicit TovinRhythmReports (const QVT_Clock& clockToUse);
