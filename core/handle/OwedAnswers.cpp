@@ -453,7 +453,7 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
     return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
 }
 
-bool OwedAnswers::isListsUnreadNameElsewhere (Question answer, BytesView message)
+bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView message)
 {
     return anyNeighbour (
         [&] (OwedAnswers& other)

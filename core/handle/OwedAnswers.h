@@ -321,8 +321,9 @@ public:
     /** True when another instance's list in slot order, open or ended lately, took `answer`'s slot
         with `message`'s very bytes and this ledger has yet to read that name: the list's own name,
         read here after that instance read it (and perhaps the whole list). Never a name read ahead
-        of that list, nor its copy. */
-    bool isListsUnreadNameElsewhere (Question answer, BytesView message);
+        of that list, nor its copy. Either way a name such a list took with these bytes counts as
+        read here from now on. */
+    bool takeListsUnreadNameElsewhere (Question answer, BytesView message);
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
