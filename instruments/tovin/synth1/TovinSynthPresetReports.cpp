@@ -12,7 +12,7 @@ TovinSynthPresetReports::DumpIs TovinSynthPresetReports::readDump (int preset, i
     }
     if (isFetchs (gate.matchOf ({ { patch } }, messageType)))
     {
-        lastDump = { Exchange::fetchedDump, preset };
+        lastDump = { Exchange::fetchedDump, preset, fetch.asker->id() };
         return DumpIs::theFetchs;
     }
     // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
@@ -37,6 +37,10 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readName (int preset, i
         return readLoneName (preset, messageType);
     if (dumpBefore.state != Exchange::fetchedDump)
         return NameIs::current;
+    // The rest of an answer a fetch took the dump of and gave up (begun again, or its page closed)
+    // comes ahead of the answer a fetch begun since asked for: it fills none of that fetch's slots.
+    if (fetch.asker != nullptr && dumpBefore.fetcher != fetch.asker->id())
+        return NameIs::nobodys;
 
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, preset };
     const auto match = gate.matchOf ({ { single } }, messageType);

@@ -12,9 +12,10 @@
     order of the preset's own messages does (reports of other kinds between them change nothing):
     - A dump read waits for its name (`Exchange::fetchedDump`, `Exchange::ownDump`,
       `Exchange::earlierAskersDump`): the name right after it is of the same answer or report,
-      whatever is owed meanwhile. Only a name of the first slot after what may be the instrument's
-      own dump goes to a list that waits for its first name: the two cannot be told apart. After
-      an answer owed to an earlier asker it is that answer's.
+      whatever is owed meanwhile; after the dump of a fetch given up since, nobody's. Only a name
+      of the first slot after what may be the instrument's own dump goes to a list that waits for
+      its first name: the two cannot be told apart. After an answer owed to an earlier asker it is
+      that answer's.
     - A bank fetch asks its presets one at a time (`Fetch`), each name asking for the next. An answer
       of the preset it awaits that earlier askers are still owed (a closed page's fetch here, a
       page's pick here or elsewhere, another instance's fetch: each one counts) fills no slot: the
@@ -87,6 +88,8 @@ private:
         };
         State state = nothing;
         int preset = noPreset;
+        /** Of `fetchedDump`: the fetch's asker that took it. */
+        int fetcher = 0;
     };
 
     /** The bank fetch's questions: the preset it awaits, and the answers of that preset owed to

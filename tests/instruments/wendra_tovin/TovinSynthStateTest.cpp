@@ -287,6 +287,31 @@ TEST (TovinSynthState, AnAnswerOwedToAnEarlierAskerOfTheSamePresetFillsNoSlotOfT
     }
 }
 
+TEST (TovinSynthState, TheNameOfAnAnswerWhoseDumpAGivenUpFetchTookFillsNoSlotOfTheNextFetch)
+{
+    // A fetch took the first preset's dump, its name still to come, and was given up: the page
+    // began the fetch again, or closed and a new page fetched. The instrument answers the first
+    // question's name before the new fetch's answer.
+    for (const auto closed : { false, true })
+    {
+        SCOPED_TRACE (closed ? "its page closed, a new fetch begun" : "the fetch begun again");
+        TovinRig r;
+        RecordedFetch givenUp, fetch;
+        r.state->startBankTransfer (2, 0, givenUp);
+        ASSERT_TRUE (r.play ({ tovinPatchDump (0, values (32, 30)) }));
+        if (closed)
+            r.state->endBankTransfer();
+        r.state->startBankTransfer (2, 0, fetch);
+        ASSERT_TRUE (r.play ({ tovinName (0, "OLD"), tovinPatchDump (0, values (32, 60)), tovinName (0, "NEW") }));
+
+        EXPECT_TRUE (givenUp.fetched.empty());
+        EXPECT_EQ (fetch.fetched, (std::vector<std::pair<int, juce::String>> { { 0, "NEW" } }));
+        const auto& kept = r.state->getTransferDump (0);
+        EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), values (32, 60))
+            << "the fetch took the given-up answer's name as its own, its dump lost";
+    }
+}
+
 TEST (TovinSynthState, TheNameOfAnAnswerOwedToAnEarlierAskerIsNoListsFirstName)
 {
     // A closed page's fetch asked for the first preset; the fetch asks for it again while a page
