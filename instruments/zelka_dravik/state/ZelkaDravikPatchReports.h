@@ -37,7 +37,7 @@ struct ZelkaDravikPatchRead
     - A dump of the first slot's form while a patch is asked here or by another instance on this
       instrument may be the answer of another slot that falls on the first slot: it is held until
       its name (`holdsDumpUntilItsName`), which shows it the musician's pick; none within
-      `ownNameWithinMs`, another dump, or the next name of a list asked here shows it the first
+      `ownNameWithinMs`, another dump, or the next name of a list asked here or elsewhere shows it the first
       slot's answer (`releaseDumpWithoutItsName`), and a name of its place taken as current
       right before it that answer's too. So a fetch of the first slot answered, and
       another program's fetch of it right after, read as the fetch's name, the musician's pick and
@@ -48,13 +48,13 @@ struct ZelkaDravikPatchRead
       nothing.
     - Two dumps in a row are answers (another instance's export): the first, taken as current, is
       taken back (`onDumpForElsewhere`), and the next is held until the next dump or name: a name
-      after it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
+      after it that no list here or elsewhere awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
       else an answer.
     - A dump another instance on this instrument asked for is that instance's, and a name taken as
       current just before it goes back with it; a name of its place right after such a dump is
       that instance's too (a name of another place opens another report or answer),
       unless a page here asked for it. A first slot's dump asked elsewhere is held: a name after it
-      shows it the musician's pick.
+      shows it the musician's pick, unless a list here or elsewhere awaits that name.
     - A name taken as current and the dump after it that names its place are an answer put
       elsewhere: the name and the dump before it are taken back, and so is a lone name before a
       copy or late answer of its place (another program's fetch of a slot just fetched).
@@ -98,11 +98,14 @@ public:
     bool holdsDumpUntilItsName() const { return holdsFirstSlotDump() || now.what == What::placedDump; }
     bool holdsFirstSlotDump() const { return now.what == What::firstSlotDump; }
     /** True when the name of `bank` and `slot` about to be read right after the first slot's dump
-        held until its name is the next one a list asked here awaits: the dump came without a name
-        of its own, and the caller hands it to `releaseDumpWithoutItsName` before the name is read. */
-    bool endsTheFirstSlotDumpUnnamed (int bank, int slot)
+        held until its name is the next one a list asked here or by another instance on this
+        instrument awaits (`isAListsNameElsewhere`): the dump came without a name of its own, and
+        the caller hands it to `releaseDumpWithoutItsName` before the name is read. */
+    bool endsTheFirstSlotDumpUnnamed (int bank, int slot, OwedAnswers::BytesView message)
     {
-        return holdsFirstSlotDump() && gate.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, bank, slot });
+        return holdsFirstSlotDump() &&
+               (gate.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, bank, slot }) ||
+                isAListsNameElsewhere (bank, slot, message));
     }
     /** How soon the instrument's own dump is followed by its name (and what it reports between). */
     static constexpr int ownNameWithinMs = 150;
@@ -160,7 +163,9 @@ public:
                 listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
                 return false;
             }
-            heldDumpIsOwn();
+            // So is one of a list another instance awaits: the name goes on as that list's.
+            if (!isAListsNameElsewhere (bank, slot, { bytes, (size_t) size }))
+                heldDumpIsOwn();
         }
 
         now = { justBefore.what == What::ownDump
@@ -184,6 +189,13 @@ public:
     bool holdsDump() const { return now.what == What::heldDump || holdsDumpUntilItsName(); }
 
 private:
+    /** True when the name of `bank` and `slot`, whose message is `message`, is one of a list
+        another instance on this instrument asked, as of this message (that instance may have read
+        it first). Asking notes that this instance read the message, as reading the name goes on to. */
+    bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message)
+    {
+        return gate.ledger().isAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
+    }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
     static void logAnswerWithoutName (int bank, int slot);

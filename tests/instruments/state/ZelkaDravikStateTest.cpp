@@ -941,16 +941,19 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
 {
     // The instrument's own dump leaves its place bytes zero, as the first slot's answer has them:
     // only the name after it tells the musician's pick, whatever the instrument reports between.
+    // The next name of a list, asked by either instance, is no name of that dump.
     using Kind = OwedAnswers::Kind;
     using Batch = std::vector<juce::MidiMessage>;
     const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
     const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 3, "Picked");
     const auto answer = SimulatedDumps::zelkaDravikPatchDump (24, 0, 0, [] (int p) { return (p + 50) % 128; });
+    const auto listsFirstName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 0, "Listed");
     struct Case
     {
         const char* what;
         Batch first, second; // time passes between them
         bool picked;
+        int listAskedBy = 0; // the instance (1 or 2) asking bank 1's names first, none at 0
     };
     const Case cases[] {
         { "the pick, then the answer", { own, ownName }, { answer }, true },
@@ -961,6 +964,16 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
         { "the answer alone", { answer }, {}, false },
         { "the answer, then the pick at once", { answer, own, ownName }, {}, true },
         { "the answer, its wait, then the pick", { answer }, { own, ownName }, true },
+        { "the answer, then the first name of a list the first instance asked",
+          { answer, listsFirstName },
+          {},
+          false,
+          1 },
+        { "the answer, then the first name of a list the second instance asked",
+          { answer, listsFirstName },
+          {},
+          false,
+          2 },
     };
     for (const auto& c : cases)
         for (const auto askedHere : { true, false })
@@ -973,6 +986,8 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
                            SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Before") });
             OwedAnswers::Asker page (*asking->owedAnswers());
             page.ask ({ Kind::patch, 0, 0 }, 2000.0);
+            if (c.listAskedBy != 0)
+                (c.listAskedBy == 1 ? rig.state : other.state)->awaitNames (Kind::patchNames, 1);
 
             // What the asking instance's editor was handed, batch by batch and as time passes.
             std::vector<Relay> handed;
@@ -996,6 +1011,7 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
                 << "the page was not handed its answer once";
             for (auto* state : { rig.state, other.state })
             {
+                SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
                 ASSERT_EQ (state->patchImage.size(), 128);
                 EXPECT_EQ (state->patchImage[5], c.picked ? 15 : 5);
                 EXPECT_EQ (state->patchName, c.picked ? "Picked" : "Before");
