@@ -62,6 +62,13 @@ struct RhythmEditorRig : PluginEditorRig
     }
 
     TovinRhythmSection& rhythmFrame() { return *shownFrame<TovinRhythmSection>(); }
+
+    /** Shows the librarians, which ask for what they list, and lets the instrument answer. */
+    void showManager()
+    {
+        rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        settle();
+    }
     TovinRhythm& rhythm() { return *dynamic_cast<TovinRhythm*> (handle().getState()); }
     TovinRhythmPresetSection& librarian (Kind kind)
     {
@@ -218,8 +225,7 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
         SCOPED_TRACE (c.work);
         RhythmEditorRig rig;
         const int idleTimers = rig.rig.clock.countRunningTimers(); // with a freshly opened editor
-        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
-        rig.settle();
+        rig.showManager();
 
         // The instrument answers only once the editor has closed: the work is caught in its middle.
         rig.instrument->holdReplies (true);
@@ -341,8 +347,7 @@ TEST (TovinRhythmTwoInstances, TheFirstSlotsNameLongAfterAListIsTheMusiciansPick
         const auto patterns = kind == Kind::patterns;
         SCOPED_TRACE (patterns ? "patterns" : "kits");
         RhythmEditorRig rig;
-        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
-        rig.settle();
+        rig.showManager();
         OtherPluginInstance other (rig);
         ASSERT_TRUE (other.choose (rig));
         other.shownFrame<TovinRhythmSection>()->showSection (TovinRhythmSection::Section::manager);
@@ -396,8 +401,7 @@ TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFo
     {
         SCOPED_TRACE (c.item);
         RhythmEditorRig rig;
-        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
-        rig.settle();
+        rig.showManager();
         const auto fetchBank = [&]
         {
             auto& librarian = rig.librarian (c.kind);
@@ -495,8 +499,7 @@ TEST (TovinRhythmEditorClosed, TheMusiciansPickByNameAloneNamesItsRowAlsoWhenACl
         const auto patterns = kind == Kind::patterns;
         SCOPED_TRACE (patterns ? "patterns" : "kits");
         RhythmEditorRig rig;
-        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
-        rig.settle();
+        rig.showManager();
         rig.closeEditor();
         rig.instrument->filterReplies (
             [] (const juce::MidiMessage&, std::vector<juce::MidiMessage> replies, const auto&)
@@ -507,8 +510,7 @@ TEST (TovinRhythmEditorClosed, TheMusiciansPickByNameAloneNamesItsRowAlsoWhenACl
                 return replies;
             });
         rig.openRhythmEditor();
-        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
-        rig.settle();
+        rig.showManager();
         rig.closeEditor();
         rig.instrument->filterReplies ([] (const juce::MidiMessage&, std::vector<juce::MidiMessage>, const auto&)
                                        { return std::vector<juce::MidiMessage> {}; });

@@ -51,11 +51,34 @@ struct NamesRig : TovinRhythmRig
         fromInstrument (SimulatedDumps::rhythmName (of.nameType, slot, name));
     }
 
+    /** The name the instrument lists for `slot`, as it reports a pick of that slot by name alone. */
+    juce::MidiMessage listedName (int slot) const
+    {
+        return SimulatedDumps::rhythmName (of.nameType, slot, "LISTED " + juce::String (slot));
+    }
+
     /** The instrument answers a name list, from slot `first` up to the last. */
     void listsNames (int first = 0)
     {
         for (int slot = first; slot < of.slots; ++slot)
-            fromInstrument (SimulatedDumps::rhythmName (of.nameType, slot, "LISTED " + juce::String (slot)));
+            fromInstrument (listedName (slot));
+    }
+
+    /** Two whole name lists, one right behind the other. */
+    std::vector<juce::MidiMessage> twoLists() const
+    {
+        std::vector<juce::MidiMessage> lists;
+        for (int list = 0; list < 2; ++list)
+            for (int slot = 0; slot < of.slots; ++slot)
+                lists.push_back (listedName (slot));
+        return lists;
+    }
+
+    /** A librarian's question for the names, asked of `ledger` in slot order. */
+    void asksForNames (OwedAnswers::Asker& ledger) const
+    {
+        const auto names = of.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames;
+        ledger.askInOrder ({ names, OwedAnswers::any, 0 }, of.slots - 1, TovinRhythm::transferStallMs);
     }
 
     /** How many name lists were asked for since the last call. */
@@ -358,25 +381,18 @@ TEST (TovinRhythmPresetNames, ANameBothInstancesListsTookIsNoUnreadNameThereAndT
             auto& other = rig.state.openAnotherInstance();
             rig.advance (500);
 
-            const OwedAnswers::Question names { slotKind.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
-                                                                                : OwedAnswers::Kind::patchNames,
-                                                OwedAnswers::any, 0 };
             OwedAnswers::Asker hereAgain (*rig.state.handle->getState()->owedAnswers());
             OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
-            hereAgain.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
-            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
-            std::vector<juce::MidiMessage> lists;
-            for (int list = 0; list < 2; ++list)
-                for (int slot = 0; slot < slotKind.slots; ++slot)
-                    lists.push_back (
-                        SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            rig.asksForNames (hereAgain);
+            rig.asksForNames (otherLibrarian);
+            const auto lists = rig.twoLists();
             for (const auto& name : lists)
                 rig.fromInstrument (name);
             for (const auto& name : lists)
                 other.handle->routeSysExToState (name);
             rig.advance (500); // past where a copy of the lists may begin
 
-            const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked));
+            const auto pick = rig.listedName (picked);
             rig.fromInstrument (pick);
             other.handle->routeSysExToState (pick);
             rig.expectCurrent (picked, "LISTED " + juce::String (picked));
@@ -401,17 +417,10 @@ TEST (TovinRhythmPresetNames, TwoListsAnotherInstanceReadFirstAreReadHereAsItsLi
             rig.listsNames();
             rig.advance (500);
 
-            const OwedAnswers::Question names { slotKind.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
-                                                                                : OwedAnswers::Kind::patchNames,
-                                                OwedAnswers::any, 0 };
             OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
-            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
-            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
-            std::vector<juce::MidiMessage> lists;
-            for (int list = 0; list < 2; ++list)
-                for (int slot = 0; slot < slotKind.slots; ++slot)
-                    lists.push_back (
-                        SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            rig.asksForNames (otherLibrarian);
+            rig.asksForNames (otherLibrarian);
+            const auto lists = rig.twoLists();
             for (const auto& name : lists)
                 other.handle->routeSysExToState (name);
             for (const auto& name : lists)
@@ -419,8 +428,7 @@ TEST (TovinRhythmPresetNames, TwoListsAnotherInstanceReadFirstAreReadHereAsItsLi
             rig.expectCurrent (3, "FIRST");
             rig.advance (500); // past where a copy of the lists may begin
 
-            rig.fromInstrument (
-                SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked)));
+            rig.fromInstrument (rig.listedName (picked));
             rig.expectCurrent (picked, "LISTED " + juce::String (picked));
         }
     }
