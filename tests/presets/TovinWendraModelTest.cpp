@@ -217,6 +217,8 @@ public:
     {
         library.reset();
         beginRun (run);
+        // The fetches an earlier run asked name places this run's instrument was never asked for.
+        styles.forgetAsked();
         windowOpen = 0;
         ownBank = ownSlot = 0;
         ownSequence = {};
