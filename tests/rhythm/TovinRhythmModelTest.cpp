@@ -183,6 +183,8 @@ public:
         uploadsBefore = samples.uploads().size();
         styles.forgetAsked();
         takeMarks();
+        storedEdits = 0;
+        bankRead.reset();
         lastPicked = {};
         reportOwnPattern (run);
         reportOwnKit (run);
