@@ -10,12 +10,15 @@
 #include "frames/TovinRhythmFrame.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
+#include "library/device/KitTransferBuffer.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "support/LogCapture.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/PluginEditorRig.h"
 #include "support/gui/TovinRhythmPageRig.h"
 #include "support/models/SimulatedDumps.h"
+
+#include <atomic>
 
 namespace
 {
@@ -29,13 +32,19 @@ constexpr int loadedMachineMs = 20000; // how long a wait may take on two loaded
 struct RhythmEditorRig : PluginEditorRig
 {
     /** `samples`, when given, teaches the instrument the sample protocol; it must outlive the rig. */
+    /** How many edits the musician stored on the instrument: each changes every kit's values and
+        pattern's steps the instrument answers with from then on. */
+    std::atomic<int> storedEdits { 0 };
+
     explicit RhythmEditorRig (SimulatedRhythmSamples* samples = nullptr)
     {
         EXPECT_TRUE (start (SimulatedDumps::rhythmModel,
-                            [samples] (SimulatedInstrument& taught)
+                            [this, samples] (SimulatedInstrument& taught)
                             {
                                 SimulatedDumps::teachRhythmTransfer (
-                                    taught, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
+                                    taught,
+                                    [this] (int kit, int index) { return (kit + index + 10 * storedEdits) % 100; },
+                                    [this] (int pattern) { return patternSteps (pattern + storedEdits); });
                                 teachStores (taught);
                                 if (samples != nullptr)
                                     samples->teach (taught);
@@ -439,6 +448,94 @@ TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFo
             << log.linesStartingWith ("[TovinRhythmPresetSection] ").joinIntoString ("\n");
         EXPECT_FALSE (rig.rhythm().owedAnswers()->owesAnything());
         rig.expectFollowsTheInstrument();
+    }
+}
+
+TEST (TovinRhythmEditorClosed, ABankReadStoresWhatTheSlotHoldsNowPastAnEarlierAskersOlderAnswer)
+{
+    // The instrument answers selections in the order they came, each with what the slot holds
+    // then. An earlier asker's selection of the first slot is answered late, after the musician
+    // stored an edit on the instrument and a bank read asked for that slot: the read stores the
+    // slot's values as they are now, not the earlier answer's.
+    enum class Earlier
+    {
+        pagesPick,
+        closedPagesRead,
+    };
+    struct Case
+    {
+        Kind kind;
+        Earlier earlier;
+        const char* what;
+    };
+    const Case cases[] {
+        { Kind::kits, Earlier::pagesPick, "kits, a page's pick" },
+        { Kind::kits, Earlier::closedPagesRead, "kits, a closed page's read" },
+        { Kind::patterns, Earlier::pagesPick, "patterns, a page's pick" },
+        { Kind::patterns, Earlier::closedPagesRead, "patterns, a closed page's read" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        RhythmEditorRig rig;
+        rig.showManager();
+        const auto selectsFirst = [&] (const juce::MidiMessage& m)
+        {
+            return c.kind == Kind::kits ? m.isProgramChange() && m.getProgramChangeNumber() == 0
+                                        : m.isControllerOfType (0) && m.getControllerValue() == 0;
+        };
+        const auto selectionsOfFirstSince = [&] (size_t from)
+        {
+            const auto received = rig.instrument->getReceived();
+            return std::count_if (received.begin() + (long) from, received.end(),
+                                  [&] (const auto& r) { return selectsFirst (r.message); });
+        };
+        const auto fetchBank = [&]
+        {
+            auto& librarian = rig.librarian (c.kind);
+            clickOn (librarian.getButton ("SAVE/MOVE"));
+            clickOn (librarian.getButton ("<<BANK"));
+            clickOn (librarian.getButton ("SAVE"));
+        };
+
+        rig.instrument->holdRepliesFrom (selectsFirst);
+        const auto atStart = rig.instrument->getReceived().size();
+        if (c.earlier == Earlier::pagesPick)
+            clickEntry (rig.librarian (c.kind).getInstrumentList(), 0);
+        else
+            fetchBank();
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return selectionsOfFirstSince (atStart) == 1; }, loadedMachineMs));
+        if (c.earlier == Earlier::closedPagesRead)
+        {
+            rig.closeEditor();
+            rig.openRhythmEditor();
+            rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        }
+
+        ++rig.storedEdits;
+        const auto atRead = rig.instrument->getReceived().size();
+        fetchBank();
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return selectionsOfFirstSince (atRead) > 0; }, loadedMachineMs));
+        rig.instrument->holdReplies (false);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, loadedMachineMs));
+        rig.settle();
+
+        auto& library = rig.rhythmFrame().getLibrary();
+        const int bank = (int) rig.librarian (c.kind).getBankSelector().getValue();
+        if (c.kind == Kind::kits)
+        {
+            library.loadKit (bank, 0);
+            EXPECT_EQ (kitTransferBuffer[20], 30) << "the first kit's values as stored now";
+        }
+        else
+        {
+            TovinRhythm::StepFlags steps {};
+            TovinRhythm::AnimationBlock lanes {};
+            library.getPattern (bank, 0, steps, lanes);
+            EXPECT_EQ (steps[0][1], 1) << "the first pattern's steps as stored now";
+            EXPECT_EQ (steps[0][0], 0);
+        }
     }
 }
 

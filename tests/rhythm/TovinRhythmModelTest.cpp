@@ -10,8 +10,10 @@
 #include "SamplePageRig.h"
 #include "support/gui/LibrarianModelRig.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace TovinRhythmModelRuns
 {
@@ -101,22 +103,27 @@ public:
     };
 
     TovinRhythmFamily()
-        : LibrarianModelRig (rhythmModel, { isQuestion, aboutNextSlot, refusal },
-                             [this] (SimulatedInstrument& instrument)
-                             {
-                                 SimulatedDumps::teachRhythmTransfer (
-                                     instrument, [] (int kit, int index) { return (kit + index) % 100; },
-                                     RhythmInstrument::patternSteps);
-                                 RhythmInstrument::teachStores (instrument);
-                                 samples.teach (instrument);
-                                 instrument.addReply (isSentPatternOrKit,
-                                                      [this] (const juce::MidiMessage& m)
-                                                      {
-                                                          playsWhatTheEditorSent (m);
-                                                          return std::vector<juce::MidiMessage> {};
-                                                      });
-                                 instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
-                             })
+        : LibrarianModelRig (
+              rhythmModel, { isQuestion, aboutNextSlot, refusal },
+              [this] (SimulatedInstrument& instrument)
+              {
+                  // Each edit the musician stores moves every kit's values and
+                  // every pattern's animation on by one: what an answer carries
+                  // tells how many edits the instrument held when it was asked.
+                  SimulatedDumps::teachRhythmTransfer (
+                      instrument, [this] (int kit, int index) { return (kit + index + storedEdits) % 100; },
+                      RhythmInstrument::patternSteps,
+                      [this] (int pattern, int index) { return (pattern + index + storedEdits) & 0x7F; });
+                  RhythmInstrument::teachStores (instrument);
+                  samples.teach (instrument);
+                  instrument.addReply (isSentPatternOrKit,
+                                       [this] (const juce::MidiMessage& m)
+                                       {
+                                           playsWhatTheEditorSent (m);
+                                           return std::vector<juce::MidiMessage> {};
+                                       });
+                  instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+              })
     {
         sounds.folder.createDirectory();
         userSettings.add ("TovinRhythmFileSection"); // how the samples are converted
@@ -176,6 +183,8 @@ public:
         uploadsBefore = samples.uploads().size();
         styles.forgetAsked();
         takeMarks();
+        storedEdits = 0;
+        bankRead.reset();
         lastPicked = {};
         reportOwnPattern (run);
         reportOwnKit (run);
@@ -186,6 +195,7 @@ public:
         run.step ("end: every answer sent, every time-out run");
         samples.setBehaviour ({});
         settleAll();
+        checkBankRead (run);
         endUploads();
         run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
@@ -554,11 +564,15 @@ public:
             case 3:
             case 4:
             {
-                const auto* bank = run.oneIn (2) ? "BANK>>" : "<<BANK";
+                const auto reads = run.oneIn (2);
+                const auto* bank = reads ? "<<BANK" : "BANK>>";
                 run.note (juce::String (bank) + " of the " + what + "s");
+                const auto wasRunning = plugin->handle().presetTransfer.active;
                 press (l->getButton ("SAVE/MOVE"));
                 press (l->getButton (bank));
                 press (l->getButton ("SAVE"));
+                if (reads && !wasRunning && plugin->handle().presetTransfer.active)
+                    bankRead = BankRead { kind, storedEdits };
                 break;
             }
             default:
@@ -569,6 +583,39 @@ public:
                 break;
         }
         settle();
+        checkBankRead (run);
+    }
+
+    /** The musician stores an edit on the instrument: from now on it answers with other values. */
+    void musicianStoresAnEdit (ModelRun& run)
+    {
+        ++storedEdits;
+        run.note ("edit " + juce::String (storedEdits.load()));
+    }
+
+    /** Once the bank read the librarian started has ended, each item it kept holds what the
+        instrument held when the read asked for it: never an earlier asker's older answer. */
+    void checkBankRead (ModelRun& run)
+    {
+        if (!bankRead.has_value() || plugin->handle().presetTransfer.active)
+            return;
+        const auto read = *std::exchange (bankRead, std::nullopt);
+        // How many edits the instrument held when it answered: what its first value moved by.
+        const auto keptFrom = [&] (int slot, int firstValue, int wraps)
+        { return ((firstValue - slot) % wraps + wraps) % wraps; };
+        const auto check = [&] (const juce::String& item, int slot, int edits)
+        {
+            run.check (edits >= read.fromEdits, "the bank read kept " + item + " " + juce::String (slot) +
+                                                    " as the instrument held it when asked, not older: edit " +
+                                                    juce::String (edits) + " / " + juce::String (read.fromEdits));
+        };
+        if (read.kind == Kind::kits)
+            for (const auto& [slot, values] : state().dumpedKits)
+                check ("kit", slot, keptFrom (slot, values[0], 100));
+        else
+            for (const auto& [slot, pattern] : state().dumpedPatterns)
+                if (pattern.lanes.has_value())
+                    check ("pattern", slot, keptFrom (slot, (*pattern.lanes)[0], 128));
     }
 
     /** From here on the instrument plays what the editor sent it, until it is asked again. Runs on
@@ -639,6 +686,16 @@ public:
 
     std::mutex marksLock;
     std::vector<Mark> marks;
+    /** The edits the musician stored on the instrument; read on the instrument's reply thread. */
+    std::atomic<int> storedEdits { 0 };
+    /** A bank read the librarian started, until it is checked: its kind, and the edits stored
+        when it began. */
+    struct BankRead
+    {
+        Kind kind;
+        int fromEdits;
+    };
+    std::optional<BankRead> bankRead;
     int samplesMade = 0;
     /** Where a copy the lone names may be taken for would go on, patterns and kits. */
     struct CopyGoingOn
@@ -670,6 +727,8 @@ std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
         { "the instrument reports its own kit", 2, [] (auto& f, auto& run) { f.reportOwnKit (run); } },
         { "the musician picks on the instrument, which sends the name alone", 2,
           [] (auto& f, auto& run) { f.musicianPicksByName (run); } },
+        { "the musician stores an edit on the instrument", 2,
+          [] (auto& f, auto& run) { f.musicianStoresAnEdit (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;

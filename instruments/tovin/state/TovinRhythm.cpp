@@ -155,6 +155,14 @@ void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& liste
     watchTransfer();
 }
 
+void TovinRhythm::pickAsked (const juce::MidiMessage& selection)
+{
+    if (selection.isProgramChange())
+        reports.pickAsked (Item::kit, selection.getProgramChangeNumber());
+    else if (selection.isControllerOfType (patternSelectCc))
+        reports.pickAsked (Item::pattern, selection.getControllerValue());
+}
+
 void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, double waitLeftMs)
 {
     jassert (uploadInFlight() == nullptr); // the page started none while one ran

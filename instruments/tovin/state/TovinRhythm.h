@@ -116,6 +116,10 @@ public:
         asked for moves the dump on, and what an ended dump was still owed changes nothing. */
     void startDump (int kind, int bank, int source, DumpListener& listener);
 
+    /** A page sends `selection` (a kit's program change or a pattern's select) to pick that item,
+        not as a read's question: the instrument answers with it ahead of a read's question of it
+        put after, in this instance or another. */
+    void pickAsked (const juce::MidiMessage& selection);
     /** Ends the dump that the page with code `source` started, for a page that goes before it
         ends: what the instrument still sends for it then changes nothing, and nothing is given
         up. */

@@ -18,15 +18,34 @@ void TovinRhythmReports::bankReadAsksFor (int slot)
     const int last = lastSlotOf (readItem);
     if (slot <= last)
     {
-        bankRead->ask ({ names.item, OwedAnswers::any, slot }, answerWaitMs);
+        const OwedAnswers::Question asked { names.item, OwedAnswers::any, slot };
+        readAwaits = slot;
+        answersAhead = owed.answersOwedAhead ({ asked, pickOf (readItem, slot) }, bankRead->id());
+        bankRead->ask (asked, answerWaitMs);
         return;
     }
     // An item's own name came before the names asked for now, if it brought one.
+    readAwaits = -1;
     names.due.reset();
     bankRead->askInOrder ({ names.list, OwedAnswers::any, 0 }, last, answerWaitMs);
 }
 
-void TovinRhythmReports::bankReadEnds() { bankRead.reset(); }
+void TovinRhythmReports::bankReadEnds()
+{
+    bankRead.reset();
+    readAwaits = -1;
+}
+
+bool TovinRhythmReports::isOwedBeforeTheReads (Item item, int slot)
+{
+    if (bankRead == nullptr || item != readItem || slot != readAwaits || answersAhead == 0)
+        return false;
+    // Should the answer ahead have been lost, the read's own is passed over too and the read
+    // stalls: a slot is never filled from an answer that may be older than the read's question.
+    --answersAhead;
+    owed.take (pickOf (item, slot));
+    return true;
+}
 
 bool TovinRhythmReports::isBankReads (const OwedAnswers::Match& match) const
 {
@@ -46,7 +65,15 @@ TovinRhythmReports::Whose TovinRhythmReports::itemOf (Item item, int slot)
 {
     auto& names = namesOf (item);
     names.due.reset(); // the next item comes after the name of the one before, if it brings one
+    if (isOwedBeforeTheReads (item, slot))
+    {
+        if (item == Item::pattern)
+            lastPatternMatch = OwedAnswers::Match { OwedAnswers::Owner::orphan };
+        return Whose::nobodyNow;
+    }
     const auto match = owed.take ({ names.item, OwedAnswers::any, slot });
+    if (match.isUnasked())
+        owed.take (pickOf (item, slot));
     if (item == Item::pattern)
         lastPatternMatch = match;
     const auto whose = itemsOwner (match);

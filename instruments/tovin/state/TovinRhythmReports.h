@@ -14,6 +14,11 @@
       ended read asked for is nobody's while another read runs, and else the instrument plays it
       (that read selected it, or the musician picked it: the wire cannot tell). Any other is the
       instrument's report of the slot the musician picked, and the name of that slot is due after it.
+      The instrument answers selections in the order they came: of the item the read awaits, the
+      answers owed to earlier askers (a page's pick here or in another instance, a gone read's
+      question, another instance's read) come first and are nobody's, as their values may be older
+      than the read's question (the slot was stored meanwhile). A page's pick is answered by the
+      item it selected.
     - A pattern's all-lanes block belongs to whoever the pattern right before it was for (another
       animation message between breaks the pair); one with no pattern before it answers the
       pattern the running bank read awaits (a pattern the instrument sends as its lanes alone).
@@ -87,6 +92,9 @@ public:
     void bankReadBegins (Item item);
     /** The read asks for its item `slot`, or, past the last, for the names. */
     void bankReadAsksFor (int slot);
+    /** A page selects item `slot` (the caller sends its selection): the instrument answers with
+        it, within a read's wait and ahead of a bank read's question of it put after. */
+    void pickAsked (Item item, int slot) { picks.ask (pickOf (item, slot), answerWaitMs); }
     /** The read is over: what it still awaits is nobody's now. */
     void bankReadEnds();
     bool readsBank() const { return bankRead != nullptr; }
@@ -143,7 +151,14 @@ private:
     };
 
     Names& namesOf (Item item) { return item == Item::kit ? kitNames : patternNames; }
+    static OwedAnswers::Question pickOf (Item item, int slot)
+    {
+        return { OwedAnswers::Kind::pick, item == Item::kit ? 1 : 0, slot };
+    }
     bool isBankReads (const OwedAnswers::Match& match) const;
+    /** Whether item `slot` is an answer owed to an earlier asker ahead of the read's own question
+        of it (one fewer is then owed). */
+    bool isOwedBeforeTheReads (Item item, int slot);
     /** Whether `name` (of `bytes`) is a name of another instance's list on the instrument, or of
         its copy: `copyMayGoOn` says whether a copy may go on with it here. */
     bool isAnotherInstancesList (const Names& names, OwedAnswers::Question name, OwedAnswers::BytesView bytes,
@@ -155,6 +170,11 @@ private:
     OwedAnswers owed;
     std::unique_ptr<OwedAnswers::Asker> bankRead;
     Item readItem = Item::pattern;
+    /** The item the read awaits, and how many answers of it are owed to earlier askers first. */
+    int readAwaits = -1;
+    int answersAhead = 0;
+    /** The pages' picks. */
+    OwedAnswers::Asker picks { owed };
     Names kitNames { OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, {}, {} };
     Names patternNames { OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, {}, {} };
     /** Whose the pattern just in was, until the next animation message (its all-lanes block). */

@@ -200,8 +200,11 @@ juce::MidiMessage rhythmSampleSlots (int freeMemory, const std::vector<bool>& us
 }
 
 void teachRhythmTransfer (SimulatedInstrument& instrument, std::function<int (int kit, int index)> kitValue,
-                          std::function<RhythmSteps (int pattern)> patternSteps)
+                          std::function<RhythmSteps (int pattern)> patternSteps,
+                          std::function<int (int pattern, int index)> laneValue)
 {
+    if (!laneValue)
+        laneValue = [] (int pattern, int index) { return (pattern + index) & 0x7F; };
     instrument.addReply ([] (const juce::MidiMessage& m) { return m.isProgramChange(); },
                          [kitValue] (const juce::MidiMessage& m) -> std::vector<juce::MidiMessage>
                          {
@@ -219,11 +222,11 @@ void teachRhythmTransfer (SimulatedInstrument& instrument, std::function<int (in
                          });
 
     instrument.addReply ([] (const juce::MidiMessage& m) { return m.isControllerOfType (0); },
-                         [patternSteps] (const juce::MidiMessage& m) -> std::vector<juce::MidiMessage>
+                         [patternSteps, laneValue] (const juce::MidiMessage& m) -> std::vector<juce::MidiMessage>
                          {
                              const int pattern = m.getControllerValue();
                              return { rhythmPattern (pattern, patternSteps (pattern)),
-                                      rhythmAllLanes ([pattern] (int i) { return (pattern + i) & 0x7F; }) };
+                                      rhythmAllLanes ([&] (int i) { return laneValue (pattern, i); }) };
                          });
 
     instrument.addReply ([] (const juce::MidiMessage& m) { return isRequest (m, 0x0F); },

@@ -83,7 +83,9 @@ juce::MidiMessage rhythmSampleSlots (int freeMemory, const std::vector<bool>& us
 
 /** Teaches a rhythm machine to answer a kit and pattern transfer: a program change k with kit k,
     "10 7F" with the eight kit names, CC 0 = p with pattern p and its animation, "0F 7F" with the
-    sixteen pattern names. Kit k's values are `kitValue (k, i)`, pattern p's steps `patternSteps (p)`. */
+    sixteen pattern names. Kit k's values are `kitValue (k, i)`, pattern p's steps `patternSteps (p)`
+    and its animation's values `laneValue (p, i)`, by default `p + i` (7 bits). */
 void teachRhythmTransfer (SimulatedInstrument& instrument, std::function<int (int kit, int index)> kitValue,
-                          std::function<RhythmSteps (int pattern)> patternSteps);
+                          std::function<RhythmSteps (int pattern)> patternSteps,
+                          std::function<int (int pattern, int index)> laneValue = {});
 } // namespace SimulatedDumps
