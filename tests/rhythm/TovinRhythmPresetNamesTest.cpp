@@ -64,6 +64,18 @@ struct NamesRig : TovinRhythmRig
             fromInstrument (listedName (slot));
     }
 
+    /** The musician's pick (slot 3, "FIRST") and the list it asks for, answered whole; then a
+        second instance opens, half a second before what comes next. */
+    auto& listsBeforeASecondInstanceOpens()
+    {
+        musicianPicks (3, "FIRST");
+        listsNames();
+        EXPECT_EQ (listsAsked(), 1);
+        auto& other = state.openAnotherInstance();
+        advance (500);
+        return other;
+    }
+
     /** Two whole name lists, one right behind the other. */
     std::vector<juce::MidiMessage> twoLists() const
     {
@@ -348,11 +360,7 @@ TEST (TovinRhythmPresetNames, ANameOfAListThatCameBeforeAnInstanceOpenedIsThePic
         {
             SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
             NamesRig rig (slotKind);
-            rig.musicianPicks (3, "FIRST");
-            rig.listsNames();
-            ASSERT_EQ (rig.listsAsked(), 1);
-            auto& other = rig.state.openAnotherInstance();
-            rig.advance (500);
+            auto& other = rig.listsBeforeASecondInstanceOpens();
 
             const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked));
             other.handle->routeSysExToState (pick);
@@ -375,11 +383,7 @@ TEST (TovinRhythmPresetNames, ANameBothInstancesListsTookIsNoUnreadNameThereAndT
         {
             SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
             NamesRig rig (slotKind);
-            rig.musicianPicks (3, "FIRST");
-            rig.listsNames();
-            ASSERT_EQ (rig.listsAsked(), 1);
-            auto& other = rig.state.openAnotherInstance();
-            rig.advance (500);
+            auto& other = rig.listsBeforeASecondInstanceOpens();
 
             OwedAnswers::Asker hereAgain (*rig.state.handle->getState()->owedAnswers());
             OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
