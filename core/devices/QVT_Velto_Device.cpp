@@ -86,7 +86,8 @@ void QVT_Velto_Device::resetToBuiltState()
     collectedMessages.clear();
     valueIO->forgetIncoming();
 
-    if (makeUpdater != nullptr)
+    // An engine that has done nothing yet is as a new one: only one that did is made anew.
+    if (updater != nullptr && !updater->isAsMade())
     {
         updater.reset();
         updater = makeUpdater (state);

@@ -40,11 +40,11 @@ public:
 
     /** Forgets everything the device learnt since it was built: the handshake under way (its
         timers, resends and collected replies), a half-read NRPN and the last gesture, and the
-        update engine, which is made anew. Ports, bus, value mapping and display rules stay, and so
-        does what the send thread still has queued. The tree is the caller's to bring back to how it
-        was built, before this call: the device's visible state lives there, and restoring it stirs
-        the parts this call then clears. Lets one device take many independent conversations, each
-        as if it met a new device. */
+        update engine, which is made anew once it has done anything. Ports, bus, value mapping and
+        display rules stay, and so does what the send thread still has queued. The tree is the
+        caller's to bring back to how it was built, before this call: the device's visible state
+        lives there, and restoring it stirs the parts this call then clears. Lets one device take
+        many independent conversations, each as if it met a new device. */
     virtual void resetToBuiltState();
 
     /** Sets `Connected` and starts the handshake, when both port identifiers are known. Called
@@ -86,7 +86,7 @@ public:
 protected:
     juce::ValueTree getDiscovery() const { return discovery; }
 
-    /** The update engine; null when the device has none. Made anew by `resetToBuiltState`. */
+    /** The update engine; null when the device has none. May be made anew by `resetToBuiltState`. */
     QVT_Updater* getUpdater() const { return updater.get(); }
 
     /** Null for the models whose trees carry no parameter nodes. */

@@ -23,6 +23,9 @@ public:
     /** True when both versions are known and the instrument's is below the newest. */
     bool isNewerVersionAvailable() const;
 
+    /** True while an update is due to be primed (the instrument was found older). */
+    bool isPriming() const { return primeTimer->isRunning(); }
+
     static constexpr int primeDelayMs = 500;
 
 private:

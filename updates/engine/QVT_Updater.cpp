@@ -108,6 +108,7 @@ void QVT_Updater::sendToDevice (const juce::MidiMessage& message)
 
 void QVT_Updater::updateVersionFileUrl()
 {
+    acted = true;
     versionText = getVersionFileUrl (QVT_Update_Server::getRememberedBaseUrl(), updaterText (Ids::type));
     updateChecker.checkLatestVersion (versionText);
 }
@@ -119,6 +120,7 @@ void QVT_Updater::valueTreePropertyChanged (juce::ValueTree& tree, const juce::I
     {
         if (property == Ids::connected)
         {
+            acted = true;
             handleConnectionChange (discoveryText (Ids::connected) == "True");
         }
         else if (property == Ids::firmwareType)
@@ -140,6 +142,7 @@ void QVT_Updater::valueTreePropertyChanged (juce::ValueTree& tree, const juce::I
     if (tree != updaterTree || property != Ids::state)
         return;
 
+    acted = true;
     const auto state = getState();
 
     if (state == "Primed")

@@ -50,6 +50,11 @@ public:
 
     void setListener (Listener* newListener) { listener = newListener; }
 
+    /** True until the engine first does anything: a change of its `State` or of the instrument's
+        connection, a message or a version lookup handed to it, or its checker priming an update.
+        Until then it holds nothing a newly made engine would not. */
+    bool isAsMade() const { return !acted && !updateChecker.isPriming(); }
+
     /** One message from the instrument while the device is "Updating": the bootloader's handshake,
         file requests, installation and error reports. Anything else is only recorded. */
     virtual void handleIncomingMidi (const juce::MidiMessage& message);
@@ -193,6 +198,8 @@ private:
     bool installDurationCounting = false;
     /** The application came back after the last file and has not yet said its version. */
     bool awaitingVersionReport = false;
+    /** See `isAsMade`: every timer, download and log of the engine starts from one of those. */
+    bool acted = false;
     QVT_Updater_Logger logger;
     QVT_Updater_Tests tests;
     QVT_Update_Checker updateChecker;

@@ -73,6 +73,7 @@ int QVT_Updater::getInstallTimeout (int fileIndex) const
 //==============================================================================
 void QVT_Updater::handleIncomingMidi (const juce::MidiMessage& message)
 {
+    acted = true;
     setReceivedMidi (message);
 
     // A held update only records what the instrument says, for the log: a bootloader that goes on

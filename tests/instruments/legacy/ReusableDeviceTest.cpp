@@ -7,6 +7,7 @@
 #include "support/ReusableDevice.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/handle/DeviceUiTab.h"
+#include "core/handle/InstrumentQuestions.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
@@ -175,6 +176,105 @@ Outcome converse (QVT_Velto_Device& device, ManualClock& clock, const char* stat
     return { describe (device.getState()), observer.relayed, observer.onBus };
 }
 
+/** Messages, the update panel's commands to the update engine and silences, played to a device in
+    one of the states an input may find it in. */
+struct Conversation
+{
+    struct Step
+    {
+        juce::MidiMessage message;
+        const char* updaterCommand = nullptr; // written into the engine's `State` instead of a message
+        double silenceMs = 1.0;
+    };
+
+    const char* state;
+    std::vector<Step> steps;
+
+    void play (QVT_Velto_Device& device, ManualClock& clock) const
+    {
+        device.getState().getChildWithName (QVT_Tree_Ids::discovery).setProperty (QVT_Tree_Ids::state, state, nullptr);
+
+        for (const auto& step : steps)
+        {
+            if (step.updaterCommand != nullptr)
+                device.getState()
+                    .getChildWithName (QVT_Tree_Ids::updater)
+                    .setProperty (QVT_Tree_Ids::state, step.updaterCommand, nullptr);
+            else
+                device.handleMidiMessage (step.message);
+
+            clock.advance (step.silenceMs);
+        }
+    }
+};
+
+/** A handshake, then the update panel confirms an update: the engine reboots the instrument and
+    waits for it to come back. */
+Conversation updateBegun (int modelId)
+{
+    Conversation begun { "Connecting", {} };
+
+    for (const auto& message : handshake (modelId))
+        begun.steps.push_back ({ message });
+
+    begun.steps.push_back ({ {}, "Confirmed" });
+    return begun;
+}
+
+/** Drawn from `random`: any of the messages the other conversations are made of, channel messages
+    of any value, the update panel's commands, and silences long enough for the handshake's resends
+    and give-up. */
+Conversation drawConversation (juce::Random& random, const juce::ValueTree& device, int modelId)
+{
+    static const char* const states[] { "Running", "Connecting", "Identifying" };
+    static const char* const updaterCommands[] { "Primed", "Confirmed", "Stopping" };
+    Messages pool = handshake (modelId);
+
+    for (const auto& part : { leavesEverythingBehind (device, modelId), showsWhatWasLeft (device, modelId) })
+        pool.insert (pool.end(), part.begin(), part.end());
+
+    Conversation drawn { states[random.nextInt (3)], {} };
+
+    for (int i = random.nextInt ({ 1, 24 }); --i >= 0;)
+    {
+        Conversation::Step step;
+        const auto kind = random.nextInt (8);
+
+        if (kind == 0)
+            step.updaterCommand = updaterCommands[random.nextInt (3)];
+        else if (kind < 3)
+            step.message = juce::MidiMessage (0xB0 | random.nextInt (16), random.nextInt (128), random.nextInt (128));
+        else
+            step.message = pool[(size_t) random.nextInt ((int) pool.size())];
+
+        step.silenceMs = random.nextInt (4) == 0 ? random.nextInt (12000) : 1.0;
+        drawn.steps.push_back (step);
+    }
+
+    return drawn;
+}
+
+/** Every question a page may leave open on the device's ledger, unanswered when the device is reset. */
+void leaveQuestionsOpen (QVT_Velto_Device& device, InstrumentQuestions& page)
+{
+    auto* state = Velto_Device_Legacy::findMidiDevice (device)->getState();
+
+    if (state == nullptr)
+        return;
+
+    for (const auto kind : { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence, OwedAnswers::Kind::patchNames,
+                             OwedAnswers::Kind::sequenceNames })
+        page.ask (state->owedAnswers(), { kind }, 60000.0);
+}
+
+/** What priming an update shows: the tree after it, and what went out on the bus. */
+Outcome primeAnUpdate (QVT_Velto_Device& device)
+{
+    Observer observer (device);
+    device.getState().getChildWithName (QVT_Tree_Ids::updater).setProperty (QVT_Tree_Ids::state, "Primed", nullptr);
+    return { describe (device.getState()), observer.relayed, observer.onBus };
+}
+
 struct ReusableDeviceTest : testing::Test
 {
     ReusableDeviceTest() { QVT_Device_Catalogue::mergeSecondPartAtStart(); }
@@ -220,4 +320,54 @@ TEST_F (ReusableDeviceTest, ADeviceThatClosedItsPortsIsBuiltAgain)
     reused.reset();
 
     EXPECT_EQ (reused.getRebuilds(), 1);
+}
+
+// An update begun, then conversations drawn at random (a fixed seed per model): whatever they leave
+// behind (a handshake under way or given up, an update begun or stopped, questions a page left
+// open, timers running), the reset device runs the timers a new one runs, and answers a
+// conversation and primes an update as a new one does.
+TEST_F (ReusableDeviceTest, ADeviceResetAfterAnyConversationIsANewDeviceInAllItShows)
+{
+    constexpr int conversationsPerModel = 12;
+
+    for (const auto modelId : { 24, 25, 26, 27, 100, 102, 104, 120 })
+    {
+        SCOPED_TRACE (modelId);
+        auto fresh = freshFactory.createDevice (modelId, "in", "out");
+        const auto probe = showsWhatWasLeft (fresh->getState(), modelId);
+        const auto expected = converse (*fresh, freshRig.clock, "Running", probe);
+        const auto expectedTimers = freshRig.clock.countRunningTimers();
+        const auto expectedUpdate = primeAnUpdate (*fresh);
+
+        ReusableDevice reused (reusedFactory, modelId, "in", "out");
+        juce::Random random (modelId);
+
+        for (int round = 0; round < conversationsPerModel; ++round)
+        {
+            SCOPED_TRACE (round);
+            {
+                InstrumentQuestions page;
+                leaveQuestionsOpen (reused.get(), page);
+                Observer observer (reused.get());
+                const auto conversation =
+                    round == 0 ? updateBegun (modelId) : drawConversation (random, reused.get().getState(), modelId);
+                conversation.play (reused.get(), reusedRig.clock);
+            }
+            reused.reset();
+
+            EXPECT_EQ (reusedRig.clock.countRunningTimers(), 0) << "a timer of the last conversation still runs";
+            const auto afterReset = converse (reused.get(), reusedRig.clock, "Running", probe);
+            EXPECT_EQ (afterReset.tree, expected.tree);
+            EXPECT_EQ (afterReset.relayed, expected.relayed);
+            EXPECT_EQ (afterReset.onBus, expected.onBus);
+            EXPECT_EQ (reusedRig.clock.countRunningTimers(), expectedTimers);
+
+            const auto update = primeAnUpdate (reused.get());
+            EXPECT_EQ (update.tree, expectedUpdate.tree);
+            EXPECT_EQ (update.onBus, expectedUpdate.onBus);
+            reused.reset();
+        }
+
+        EXPECT_EQ (reused.getRebuilds(), 0) << "the reset rebuilt the device instead of resetting it";
+    }
 }
