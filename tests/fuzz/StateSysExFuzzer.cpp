@@ -63,6 +63,7 @@ struct Rig
     Fuzz::Clock clock;
     QVT_Midi_Context context { ports, clock, clock };
     std::map<int, std::unique_ptr<ModelTree>> trees;
+    const juce::String inputName { "in" }, outputName { "out" }; // made once: a text from a literal costs an allocation
 };
 
 /** What an editor page sets while it fetches a bank: the handle's transfer, the state object's
@@ -91,7 +92,7 @@ void feed (Rig& rig, Fuzz::Choice choice, const std::uint8_t* data, size_t size)
 {
     auto& model = rig.treeOf (choice.modelId);
     Fuzz::CheckingTab tab;
-    MidiDevice handle (choice.modelId, "in", "out", model.valueIO,
+    MidiDevice handle (choice.modelId, rig.inputName, rig.outputName, model.valueIO,
                        choice.modelId == firstTovinSynth ? model.tree : juce::ValueTree ("-"), rig.context);
     handle.setUiListener (&tab);
     InstrumentQuestions page;
