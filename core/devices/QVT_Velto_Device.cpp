@@ -327,12 +327,9 @@ void QVT_Velto_Device::route (const juce::MidiMessage& message, const juce::Stri
 
 bool QVT_Velto_Device::tabSwitchFollowsMessages() const
 {
-    // The tab strip switches on these two settings and ignores any other. Read at every message:
-    // compared as values (a text compares as text), with no text made of the setting, nearly
-    // always unset.
-    static const juce::var all ("All"), controllers ("CC");
-    const auto setting = discovery.getRoot()[QVT_Tree_Ids::midiTabSwitch];
-    return all == setting || controllers == setting;
+    // The tab strip switches on these two settings and ignores any other.
+    const auto setting = discovery.getRoot()[QVT_Tree_Ids::midiTabSwitch].toString();
+    return setting == "All" || setting == "CC";
 }
 
 //==============================================================================
