@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace Presets = SimulatedTovinSynthPresets;
+namespace Dumps = SimulatedWendraTovinDumps;
 
 TEST (TovinSynthHostProgram, ThePresetTheHostPickedBeforeABankFetchAskedForItFillsNoSlot)
 {
@@ -21,8 +22,8 @@ TEST (TovinSynthHostProgram, ThePresetTheHostPickedBeforeABankFetchAskedForItFil
     // preset 0 meanwhile, so the pick is answered with what the slot held before. The fetch begun
     // then asks for preset 0 after the pick: only an answer after its own question is its.
     PluginEditorRig rig;
-    ASSERT_TRUE (rig.start (SimulatedWendraTovinDumps::tovinSynthModel,
-                            [] (SimulatedInstrument& instrument) { Presets::teach (instrument); }));
+    ASSERT_TRUE (
+        rig.start (Dumps::tovinSynthModel, [] (SimulatedInstrument& instrument) { Presets::teach (instrument); }));
     const auto picksFirst = [] (const juce::MidiMessage& m)
     { return m.isProgramChange() && m.getProgramChangeNumber() == 0; };
     rig.instrument->filterReplies (
@@ -32,9 +33,8 @@ TEST (TovinSynthHostProgram, ThePresetTheHostPickedBeforeABankFetchAskedForItFil
             if (!first || !picksFirst (request))
                 return replies;
             first = false;
-            return std::vector<juce::MidiMessage> {
-                SimulatedWendraTovinDumps::tovinPatchDump (0, std::vector<int> (32, 70)),
-                SimulatedWendraTovinDumps::tovinName (0, "BEFORE") };
+            return std::vector<juce::MidiMessage> { Dumps::tovinPatchDump (0, std::vector<int> (32, 70)),
+                                                    Dumps::tovinName (0, "BEFORE") };
         });
     rig.instrument->holdRepliesFrom (picksFirst);
 
