@@ -154,6 +154,13 @@ void TovinRhythmSection::sendMidi (int source, const juce::MidiMessage& message)
         pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
 }
 
+void TovinRhythmSection::pickOnInstrument (int source, const juce::MidiMessage& selection)
+{
+    if (auto* rhythm = getRhythmState())
+        rhythm->pickAsked (selection);
+    sendMidi (source, selection);
+}
+
 void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int source)
 {
     if (message.isController())

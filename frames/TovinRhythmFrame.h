@@ -42,6 +42,11 @@ public:
     using EditorFrame::sendMidi;
     void sendMidi (int source, const juce::MidiMessage& message) override;
 
+    /** Sends `selection` (a program change picks a kit, controller 0 a pattern) as a pick on the
+        state object's ledger: the instrument answers it with the item it then plays, ahead of any
+        question of that item put after. */
+    void pickOnInstrument (int source, const juce::MidiMessage& selection);
+
     /** The pattern to the instrument's slot (127: the fill pattern). */
     void sendPattern (int slot, const TovinRhythm::StepFlags& steps);
 

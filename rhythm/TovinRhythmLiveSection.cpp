@@ -146,6 +146,12 @@ void TovinRhythmLiveSection::send (const juce::MidiMessage& message)
     getFrame().sendMidi (TovinRhythmRouting::Source::live, message);
 }
 
+void TovinRhythmLiveSection::selectPattern (int index)
+{
+    getFrame().pickOnInstrument (TovinRhythmRouting::Source::live,
+                                 juce::MidiMessage::controllerEvent (1, patternSelectCc, index));
+}
+
 void TovinRhythmLiveSection::sendChain() { send (TovinRhythmMessages::command (chainType, chain)); }
 
 void TovinRhythmLiveSection::buttonClicked (juce::Button* button)
@@ -207,7 +213,7 @@ void TovinRhythmLiveSection::patternClicked (int index)
     switch (mode)
     {
         case Mode::replace:
-            send (juce::MidiMessage::controllerEvent (1, patternSelectCc, index));
+            selectPattern (index);
             break;
         case Mode::follow:
             queuedPattern = index;
@@ -292,7 +298,7 @@ void TovinRhythmLiveSection::mouseDown (const juce::MouseEvent& event)
     const int pattern = indexUnder (event, patternButtons);
     if (pattern < 0)
         return;
-    send (juce::MidiMessage::controllerEvent (1, patternSelectCc, pattern));
+    selectPattern (pattern);
     send (juce::MidiMessage::midiStart());
 }
 
@@ -357,7 +363,7 @@ void TovinRhythmLiveSection::showStep (int step)
     // The queued pattern follows at the end of the running one, whatever the page shows.
     if (step == lastStep && queuedPattern != -1)
     {
-        send (juce::MidiMessage::controllerEvent (1, patternSelectCc, queuedPattern));
+        selectPattern (queuedPattern);
         patternButtons[(size_t) queuedPattern].setToggleState (false, juce::dontSendNotification);
         queuedPattern = -1;
     }

@@ -61,6 +61,8 @@ private:
     void chooseMode (Mode newMode);
     void resetPatternButtons();
     void patternClicked (int index);
+    /** Sends the pattern's selection, a pick the instrument answers with that pattern. */
+    void selectPattern (int index);
     void chainPattern (int index);
     void clearChain();
     void showChainReport (const juce::uint8* entries, int count);

@@ -46,10 +46,7 @@ void TovinRhythmParamSection::buttonClicked (juce::Button* button)
         if (button == kitButtons[(size_t) kit].get() && button->getToggleState())
         {
             currentKit = kit;
-            const auto selection = juce::MidiMessage::programChange (1, kit);
-            if (auto* rhythm = getFrame().getRhythmState())
-                rhythm->pickAsked (selection);
-            getFrame().sendMidi (paramSendSource, selection);
+            getFrame().pickOnInstrument (paramSendSource, juce::MidiMessage::programChange (1, kit));
         }
     }
 }

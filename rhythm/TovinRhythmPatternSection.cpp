@@ -186,7 +186,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (!on || std::exchange (suppressPatternClick, false))
             return;
         currentPattern = pattern;
-        pick (patternControlChange (patternSelectCc, pattern));
+        getFrame().pickOnInstrument (patternRowSource, patternControlChange (patternSelectCc, pattern));
         return;
     }
 
@@ -210,7 +210,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (button == trackPads[(size_t) track].get() && mode == kitMode && on)
         {
             currentKit = track;
-            pick (juce::MidiMessage::programChange (1, track));
+            getFrame().pickOnInstrument (patternRowSource, juce::MidiMessage::programChange (1, track));
         }
     }
 
@@ -273,13 +273,6 @@ void TovinRhythmPatternSection::showSelection (bool visible)
         rows[(size_t) selectedTrack]->setVisible (visible);
     else
         rowHighlights[(size_t) selectedTrack].setVisible (visible);
-}
-
-void TovinRhythmPatternSection::pick (const juce::MidiMessage& selection)
-{
-    if (auto* rhythm = getFrame().getRhythmState())
-        rhythm->pickAsked (selection);
-    getFrame().sendMidi (patternRowSource, selection);
 }
 
 void TovinRhythmPatternSection::selectTrack (int track)

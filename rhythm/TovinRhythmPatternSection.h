@@ -79,8 +79,6 @@ private:
     void addControls();
     void applyMode (Mode newMode);
     void selectTrack (int track);
-    /** Sends `selection` to pick its pattern or kit on the instrument, recorded as owed. */
-    void pick (const juce::MidiMessage& selection);
     void stepTrack (int step);
     void showSelection (bool visible);
     void setZoom (bool on);

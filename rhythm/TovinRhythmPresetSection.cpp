@@ -416,7 +416,7 @@ void TovinRhythmPresetSection::entrySelected (int slot, const juce::String& name
 void TovinRhythmPresetSection::selectInstrumentItem (int slot)
 {
     const auto message = slotSelection (slot);
-    pick (message);
+    getFrame().pickOnInstrument (managerCode, message);
     getFrame().receiveMidi (message, kind == Kind::patterns ? UiSection::valueSource : 2);
 }
 
@@ -528,14 +528,7 @@ void TovinRhythmPresetSection::sendSelectionBack()
 
     const auto* rhythm = getFrame().getRhythmState();
     const int current = rhythm == nullptr ? 0 : (kind == Kind::patterns ? rhythm->currentPattern : rhythm->currentKit);
-    pick (slotSelection (current));
-}
-
-void TovinRhythmPresetSection::pick (const juce::MidiMessage& selection)
-{
-    if (auto* rhythm = getFrame().getRhythmState())
-        rhythm->pickAsked (selection);
-    send (selection, managerCode);
+    getFrame().pickOnInstrument (managerCode, slotSelection (current));
 }
 
 // Bank 0 is a user bank like the others; -1 says the selection came from the instrument.

@@ -118,8 +118,6 @@ private:
 
     void send (const juce::MidiMessage& message, int code);
     juce::MidiMessage slotSelection (int slot) const;
-    /** Sends `selection` to pick its item on the instrument, recorded as owed. */
-    void pick (const juce::MidiMessage& selection);
     int storeType() const;
 
     void layOutLandscape();

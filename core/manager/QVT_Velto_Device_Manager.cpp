@@ -3,6 +3,7 @@
 #include "core/audio/QVT_Audio_Device_Manager_App.h"
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/devices/QVT_Sent_By_Others.h"
 #include "core/host/QVT_Host_Tempo.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
@@ -481,7 +482,11 @@ void QVT_Velto_Device_Manager::forwardMidiToDevices (const juce::MidiMessage& me
 
         // A poly chain member's chain logic decides what the instrument plays.
         if (!isPolyMember)
+        {
+            if (auto* told = dynamic_cast<QVT_Sent_By_Others*> (&device))
+                told->sentByOthers (message);
             device.sendFromOthers (message);
+        }
         device.handleMidiMessage (message);
     }
 }

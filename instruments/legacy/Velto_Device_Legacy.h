@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devices/QVT_Sent_By_Others.h"
 #include "core/devices/QVT_Velto_Device.h"
 #include "core/handle/MidiDevice.h"
 
@@ -40,7 +41,7 @@ private:
 
 /** A model's device class with its `MidiDevice`. */
 template <typename ModelDevice, bool handsDeviceTree = false>
-class Velto_Legacy_Model_Device : public ModelDevice, public Velto_Device_Legacy
+class Velto_Legacy_Model_Device : public ModelDevice, public Velto_Device_Legacy, public QVT_Sent_By_Others
 {
 public:
     explicit Velto_Legacy_Model_Device (juce::ValueTree deviceTree,
@@ -58,4 +59,12 @@ public:
     }
 
     void updateEnded() override { getMidiDevice().instrumentRestarted(); }
+
+    /** The handle's state object is told of what reaches the instrument. */
+    void sentByOthers (const juce::MidiMessage& message) override
+    {
+        if (auto* told = dynamic_cast<QVT_Sent_By_Others*> (getMidiDevice().getState());
+            told != nullptr && !this->isClosedToOthers())
+            told->sentByOthers (message);
+    }
 };

@@ -674,6 +674,33 @@ TEST_F (TovinSynthPresetsBesideAnOpenList, ABankFetchTakesTheNamesOfItsPresetsBe
     expectTheFetchTakesEveryPreset();
 }
 
+TEST_F (TovinSynthPresetsBesideAnOpenList, ANameAClosedEditorsListAwaitsNamesItsRowAndPicksNothing)
+{
+    // The plug-in editor that asked for the names closed before they came. The musician then picks
+    // preset 0, reported by its name alone or by its dump and name: that name cannot be told from
+    // the closed list's first, so it picks nothing, but it is the slot's name on the instrument.
+    for (const auto withDump : { false, true })
+    {
+        SCOPED_TRACE (withDump ? "dump and name" : "name alone");
+        {
+            RecordingTovinSynthFrame closed { handle(), state.device->getState() };
+            handle().setUiListener (&closed);
+            nameReport (4, "Brass", [&] { return closed.getPresetPage().areNamesRequested(); });
+            handle().setUiListener (&frame);
+        }
+        const auto preset = page.getPreset();
+        const auto name = synth().patchName;
+
+        if (withDump)
+            state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (0, Presets::valuesOf (0)));
+        const std::string picked = withDump ? "PICKED WITH DUMP" : "PICKED ALONE";
+        nameReport (0, picked, [&] { return page.getTovinList().getPresetName (0) == juce::String (picked); });
+        EXPECT_EQ (page.getPreset(), preset);
+        EXPECT_EQ (synth().patchName, name);
+        state.rig.clock.advance (TovinSynthPresetSection::bankAnswerTimeoutMs);
+    }
+}
+
 TEST_F (TovinSynthPresetsBesideAnOpenList, ANameListLeftUnansweredIsAskedForAgainOnceItsWaitHasEnded)
 {
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });

@@ -460,6 +460,8 @@ TEST (TovinRhythmEditorClosed, ABankReadStoresWhatTheSlotHoldsNowPastAnEarlierAs
     enum class Earlier
     {
         pagesPick,
+        livePagesPick,
+        hostsPick,
         closedPagesRead,
     };
     struct Case
@@ -470,8 +472,10 @@ TEST (TovinRhythmEditorClosed, ABankReadStoresWhatTheSlotHoldsNowPastAnEarlierAs
     };
     const Case cases[] {
         { Kind::kits, Earlier::pagesPick, "kits, a page's pick" },
+        { Kind::kits, Earlier::hostsPick, "kits, the host's pick" },
         { Kind::kits, Earlier::closedPagesRead, "kits, a closed page's read" },
         { Kind::patterns, Earlier::pagesPick, "patterns, a page's pick" },
+        { Kind::patterns, Earlier::livePagesPick, "patterns, the live page's pick" },
         { Kind::patterns, Earlier::closedPagesRead, "patterns, a closed page's read" },
     };
 
@@ -503,6 +507,16 @@ TEST (TovinRhythmEditorClosed, ABankReadStoresWhatTheSlotHoldsNowPastAnEarlierAs
         const auto atStart = rig.instrument->getReceived().size();
         if (c.earlier == Earlier::pagesPick)
             clickEntry (rig.librarian (c.kind).getInstrumentList(), 0);
+        else if (c.earlier == Earlier::hostsPick)
+            rig.fromHostDrained ({ juce::MidiMessage::programChange (rig.handle().midiChannel, 0) });
+        else if (c.earlier == Earlier::livePagesPick)
+        {
+            rig.rhythmFrame().showSection (TovinRhythmSection::Section::live);
+            auto& live = rig.rhythmFrame().getPages().live;
+            clickOn (live.getModeButton (TovinRhythmLiveSection::Mode::replace));
+            clickOn (live.getPatternButton (0));
+            rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        }
         else
             fetchBank();
         ASSERT_TRUE (pumpMessagesUntil ([&] { return selectionsOfFirstSince (atStart) == 1; }, loadedMachineMs));

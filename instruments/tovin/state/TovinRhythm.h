@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devices/QVT_Sent_By_Others.h"
 #include "core/handle/MidiDeviceState.h"
 #include "core/time/QVT_Timer_Source.h"
 #include "instruments/state/StateSysEx.h"
@@ -45,7 +46,7 @@ TovinRhythmKit::Position tovinRhythmCcToKitPosition (unsigned int controller);
     `rhythmTransfer`), steps the instrument through its kits and patterns.
 
     Message thread only; the owning `MidiDevice` outlives it. */
-class TovinRhythm final : public MidiDeviceState
+class TovinRhythm final : public MidiDeviceState, public QVT_Sent_By_Others
 {
 public:
     static constexpr int trackCount = 8;
@@ -120,6 +121,8 @@ public:
         not as a read's question: the instrument answers with it ahead of a read's question of it
         put after, in this instance or another. */
     void pickAsked (const juce::MidiMessage& selection);
+    /** The host's selection (or one forwarded from another port) is a pick like a page's. */
+    void sentByOthers (const juce::MidiMessage& message) override { pickAsked (message); }
     /** Ends the dump that the page with code `source` started, for a page that goes before it
         ends: what the instrument still sends for it then changes nothing, and nothing is given
         up. */

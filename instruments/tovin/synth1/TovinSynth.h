@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devices/QVT_Sent_By_Others.h"
 #include "core/handle/MidiDevice.h"
 #include "instruments/state/AnswerGate.h"
 #include "instruments/tovin/synth1/TovinSynthPresetReports.h"
@@ -16,7 +17,7 @@
 
     It follows the device tree's `Discovery` child: `LegacyPolyMaster` "True" makes this unit's
     patch the chain's, and a change of `Stable` re-sends the chain's patch. Message thread. */
-class TovinSynth final : public MidiDeviceState, private juce::ValueTree::Listener
+class TovinSynth final : public MidiDeviceState, public QVT_Sent_By_Others, private juce::ValueTree::Listener
 {
 public:
     static constexpr int modelId = 100;
@@ -75,6 +76,12 @@ public:
         answers with that preset, which is then current, and owes that answer ahead of any fetch's
         question of it put after, in this instance or another. */
     void pickAsked (int preset) { presets.pickAsked (preset, fetchAnswerTimeoutMs); }
+    /** The host's program change (or one forwarded from another port) is a pick like a page's. */
+    void sentByOthers (const juce::MidiMessage& message) override
+    {
+        if (message.isProgramChange())
+            pickAsked (message.getProgramChangeNumber());
+    }
 
     /** The handle that owns this object; null while it is being destroyed. */
     MidiDevice* getDevice() const { return device.get(); }

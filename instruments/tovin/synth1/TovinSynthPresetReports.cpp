@@ -87,6 +87,10 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int prese
     }
     if (match.belongsToAPage())
         return match.kind == OwedAnswers::Kind::storedName ? NameIs::aStoresEcho : NameIs::aListsName;
+    // A closed page's list took it: whoever asked, it is its slot's name on the instrument, and as
+    // any list's name it picks nothing.
+    if (match.met (OwedAnswers::Kind::patchNames))
+        return NameIs::aListsName;
     // A gone fetch's preset is the one the instrument now plays, and so is another preset's while
     // the fetch waits.
     if (match.met (OwedAnswers::Kind::singleName))

@@ -50,11 +50,11 @@ public:
     /** What a preset name is. */
     enum class NameIs
     {
-        theFetchs, // its preset's name: the fetch asks for the next one (`askNext`) unless it was the last
-        aListsName,
+        theFetchs,  // its preset's name: the fetch asks for the next one (`askNext`) unless it was the last
+        aListsName, // its slot's name, also when a closed page's list took it: it picks nothing
         aStoresEcho,
         current, // the name of the preset the instrument plays
-        nobodys, // a closed page's, a copy or a late answer: changes nothing
+        nobodys, // a closed page's fetch or store's, a copy or a late answer: changes nothing
     };
 
     /** A dump or a name of a preset arrives: the one read before stays the exchange's. */

@@ -1,5 +1,6 @@
 #include "support/gui/PluginEditorRig.h"
 
+#include "core/host/QVT_Host_Midi_Queue.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/gui/PluginDeviceSelector.h"
 
@@ -73,6 +74,12 @@ void PluginEditorRig::fromHost (const std::vector<juce::MidiMessage>& messages)
     for (size_t i = 0; i < messages.size(); ++i)
         block.addEvent (messages[i], (int) i);
     processor->processBlock (audio, block);
+}
+
+void PluginEditorRig::fromHostDrained (const std::vector<juce::MidiMessage>& messages)
+{
+    fromHost (messages);
+    rig.clock.advance (QVT_Host_Midi_Queue::drainIntervalMs);
 }
 
 bool PluginEditorRig::received (const std::function<bool (const juce::MidiMessage&)>& matches) const

@@ -67,6 +67,8 @@ struct PluginEditorRig : InstrumentBench
     /** The host plays `messages` into the plug-in in one audio block, through the processor as a
         host's audio thread does; they reach the instrument when the manager next drains them. */
     void fromHost (const std::vector<juce::MidiMessage>& messages);
+    /** As `fromHost`, then the driven clock passes the manager's next drain, which sends them on. */
+    void fromHostDrained (const std::vector<juce::MidiMessage>& messages);
 
     /** Whether the instrument has received a message that `matches`. */
     bool received (const std::function<bool (const juce::MidiMessage&)>& matches) const;
