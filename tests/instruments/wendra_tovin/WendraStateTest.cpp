@@ -70,24 +70,37 @@ struct Synth2Patches
     }
 };
 
-/** One instance's fetch of 0-7 has read its name ("Stored") and its dump comes late, behind the
-    musician's pick of 0-6; the other instance's fetch of 0-6 still awaits its answer. The late rest
-    is followed by `nameAfterRest` of 0-7 and another dump of 0-7. Both instances end on `expected`
-    (place, name, value). */
+/** Where the fetch of 0-6 asks, beside the fetch of 0-7 whose rest comes late. */
+enum class SecondFetch
+{
+    besideTheRestsInTheOther, // the first instance asks 0-7, the other 0-6
+    besideTheRestsInTheFirst, // the other instance asks 0-7, the first 0-6
+    whereTheRestsEnded,       // the first instance asks 0-6 once its fetch of 0-7 ended unanswered
+};
+
+/** A fetch of 0-7 has read its name ("Stored") and its dump comes late, behind the musician's pick
+    of 0-6, while a fetch of 0-6 awaits its answer (`second`). The late rest is followed by
+    `nameAfterRest` of 0-7 and another dump of 0-7. Both instances end on `expected` (place, name,
+    value). */
 template <typename Patches>
-void aNameOfTheFetchedSlotBehindItsLateRest (bool fetchOfTheRestInFirst, const std::string& nameAfterRest,
+void aNameOfTheFetchedSlotBehindItsLateRest (SecondFetch second, const std::string& nameAfterRest,
                                              std::tuple<int, int, std::string, int> expected)
 {
-    SCOPED_TRACE (std::string (Patches::family) +
-                  (fetchOfTheRestInFirst ? ", rest owed in the first instance" : ", rest owed in the second instance"));
+    const char* whereAsked[] = { "0-7 asked by the first instance, 0-6 by the other",
+                                 "0-7 asked by the other, 0-6 by the first", "0-6 asked where 0-7 ended unanswered" };
+    SCOPED_TRACE (std::string (Patches::family) + ", " + whereAsked[(int) second]);
     typename Patches::Rig r;
     auto& other = r.openAnotherInstance();
-    auto* restOwedIn = fetchOfTheRestInFirst ? r.state : other.state;
-    auto* answerAwaitedIn = fetchOfTheRestInFirst ? other.state : r.state;
+    auto* restOwedIn = second == SecondFetch::besideTheRestsInTheFirst ? other.state : r.state;
+    auto* answerAwaitedIn = second == SecondFetch::besideTheRestsInTheOther   ? other.state
+                            : second == SecondFetch::besideTheRestsInTheFirst ? r.state
+                                                                              : restOwedIn;
     OwedAnswers::Asker restsPage (*restOwedIn->owedAnswers()), awaitingPage (*answerAwaitedIn->owedAnswers());
 
-    restsPage.ask ({ OwedAnswers::Kind::patch, 0, 7 }, 2000.0);
+    restsPage.ask ({ OwedAnswers::Kind::patch, 0, 7 }, 1000.0);
     ASSERT_TRUE (r.play ({ Patches::name (0, 7, "Stored") }));
+    if (second == SecondFetch::whereTheRestsEnded)
+        r.rig.clock.advance (1001.0);
     awaitingPage.ask ({ OwedAnswers::Kind::patch, 0, 6 }, 2000.0);
     ASSERT_TRUE (r.play ({ Patches::dump (0, 6, 26), Patches::name (0, 6, "Own") }));
     ASSERT_TRUE (r.play ({ Patches::dump (0, 7, 21), Patches::name (0, 7, nameAfterRest), Patches::dump (0, 7, 21) }));
@@ -95,7 +108,7 @@ void aNameOfTheFetchedSlotBehindItsLateRest (bool fetchOfTheRestInFirst, const s
     const auto [bank, slot, name, value] = expected;
     for (const auto* state : { r.state, other.state })
     {
-        SCOPED_TRACE (state == restOwedIn ? "where the rest was owed" : "where the answer was awaited");
+        SCOPED_TRACE (state == restOwedIn ? "where the rest was owed" : "the other instance");
         EXPECT_EQ (std::make_pair (state->patchBank, state->patchSlot), std::make_pair (bank, slot));
         EXPECT_EQ (state->patchName, juce::String (name));
         EXPECT_EQ ((int) state->patchImage[0], value);
@@ -658,8 +671,8 @@ TEST (WendraState, EachSequenceReportIsReadFromItsOwnMessagesWhateverComesBetwee
 
 TEST (WendraState, AFetchAnsweredForTheSlotWhoseRestCameLateLeavesThePickCurrentInBothInstances)
 {
-    // A copy of the answer's name behind its late rest opens the other instance's answer, given for
-    // this slot: the pick of 0-6 stays. A name of its own there is the musician's pick of 0-7.
+    // A copy of the answer's name behind its late rest opens the answer another fetch awaits, given
+    // for this slot: the pick of 0-6 stays. A name of its own there is the musician's pick of 0-7.
     struct Case
     {
         const char* what;
@@ -673,10 +686,11 @@ TEST (WendraState, AFetchAnsweredForTheSlotWhoseRestCameLateLeavesThePickCurrent
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        for (const auto fetchOfTheRestInFirst : { true, false })
+        for (const auto second : { SecondFetch::besideTheRestsInTheOther, SecondFetch::besideTheRestsInTheFirst,
+                                   SecondFetch::whereTheRestsEnded })
         {
-            aNameOfTheFetchedSlotBehindItsLateRest<WendraPatches> (fetchOfTheRestInFirst, c.nameAfterRest, c.expected);
-            aNameOfTheFetchedSlotBehindItsLateRest<Synth2Patches> (fetchOfTheRestInFirst, c.nameAfterRest, c.expected);
+            aNameOfTheFetchedSlotBehindItsLateRest<WendraPatches> (second, c.nameAfterRest, c.expected);
+            aNameOfTheFetchedSlotBehindItsLateRest<Synth2Patches> (second, c.nameAfterRest, c.expected);
         }
     }
 }
