@@ -159,14 +159,14 @@ public:
             // So does a name a fetch of the place (here or in another instance) still awaits from
             // its opening, where that held dump may be a rest: an earlier fetch's, right before
             // that answer.
-            // A copy of the name that opened the answer owing that rest, while a fetch of any place
-            // (here or in another instance) still awaits its opening, opens that fetch's answer: the
-            // instrument answered it for this slot.
+            // A copy of the name that opened the answer owing that rest here, while a fetch of any
+            // place (here or in another instance) still awaits its opening, opens that fetch's
+            // answer: the instrument answered it for this slot.
             const OwedAnswers::BytesView name { bytes, (size_t) size };
             if ((justBefore.restBehindOwnName || (justBefore.aRest && awaitsItsName (readings[0], name))) &&
                 opensAFetchsAnswer (readings[0], messageType, handOver))
                 opened = true;
-            else if (justBefore.aRest && name == answersName && aFetchOfAnyPlaceAwaitsItsName (name))
+            else if (justBefore.paidOwedDump && name == answersName && aFetchOfAnyPlaceAwaitsItsName (name))
                 opened = true;
             else
             {
