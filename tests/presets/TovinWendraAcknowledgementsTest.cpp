@@ -91,6 +91,31 @@ void aRenameAcknowledgedBeforeABankWrite (Rig& rig, Page& page, int modelId, int
     ASSERT_EQ (sentOfType (sent, 0x08), 1) << "the first patch's lets the next go";
     EXPECT_EQ (sent.front()[7], 2 * patches.spec.slots + 1);
 }
+
+/** A patch moved within the instrument ends its transfer once its write is sent; a read dropped
+    right after is on its way when that write's acknowledgement comes, which neither asks the read
+    again nor moves the new transfer on. */
+template <typename Rig, typename Page>
+void aReadDroppedBeforeTheLastWritesAcknowledgement (Rig& rig, Page& page, int modelId,
+                                                     std::vector<juce::MidiMessage> (*answer) (int, int))
+{
+    auto& patches = page.area (0);
+    drop (*patches.device[5], *patches.device[3]);
+    rig.fromInstrument (answer (0, 3));
+    ASSERT_EQ (sentOfType (rig.sent(), 0x08), 1) << "the read slot's name is written";
+    ASSERT_TRUE (page.getMoveQueue().isEmpty());
+
+    rig.markSent();
+    drop (*patches.local[0], *patches.device[4]);
+    ASSERT_EQ (sentOfType (rig.sent(), 0x17), 1) << "slot 4 is asked for";
+    rig.fromInstrument ({ SimulatedModels::frame (modelId, { 0x08, 2 }) });
+    rig.clock().advance (PresetMoveQueue::patchAckMs + 1);
+    EXPECT_EQ (sentOfType (rig.sent(), 0x17), 0) << "slot 4 is not asked for again";
+
+    rig.fromInstrument (answer (0, 4));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return patches.local[0]->getPresetName() == "Read"; }));
+    EXPECT_TRUE (page.getMoveQueue().isEmpty());
+}
 } // namespace
 
 TEST (TovinWendraAcknowledgements, ARenamesAcknowledgementComesInItsTurn)
@@ -116,5 +141,17 @@ TEST (TovinWendraAcknowledgements, AnAcknowledgementNoWriteAwaitsNeitherRestarts
         TovinSynth2Rig rig;
         aBankCopiedWithStrayAcknowledgements (rig, synth2Page (rig), 104, MoveVocabulary::tovinSynth2.deviceAlert,
                                               synth2Answer);
+    }
+}
+
+TEST (TovinWendraAcknowledgements, TheLastWritesLateAcknowledgementLeavesTheNextTransfersReadAlone)
+{
+    {
+        WendraRig rig;
+        aReadDroppedBeforeTheLastWritesAcknowledgement (rig, wendraPage (rig), 120, wendraAnswer);
+    }
+    {
+        TovinSynth2Rig rig;
+        aReadDroppedBeforeTheLastWritesAcknowledgement (rig, synth2Page (rig), 104, synth2Answer);
     }
 }

@@ -81,7 +81,11 @@ struct WendraPatchRead
       (its name read there), where a fetch of the place (here or in another instance) still awaits
       its name (the ledger knows): two fetches of one slot, the first one's dump late and the
       second one's answer right behind it, read as the pick of the slot otherwise, also in an
-      instance opened since the first one's name.
+      instance opened since the first one's name. A copy of the name that opened the answer owing
+      a held rest, while a fetch of any place (here, or by another instance, which reads it so
+      too) still awaits its opening, opens that fetch's answer, which the instrument gave for this
+      slot: the current patch stays. (The musician's pick of the slot between the answer's name and
+      its rest reads the same; the asker's reading is the one every instance can share.)
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
 
@@ -155,9 +159,14 @@ public:
             // So does a name a fetch of the place (here or in another instance) still awaits from
             // its opening, where that held dump may be a rest: an earlier fetch's, right before
             // that answer.
-            if ((justBefore.restBehindOwnName ||
-                 (justBefore.aRest && awaitsItsName (readings[0], { bytes, (size_t) size }))) &&
+            // A copy of the name that opened the answer owing that rest here, while a fetch of any
+            // place (here or in another instance) still awaits its opening, opens that fetch's
+            // answer: the instrument answered it for this slot.
+            const OwedAnswers::BytesView name { bytes, (size_t) size };
+            if ((justBefore.restBehindOwnName || (justBefore.aRest && awaitsItsName (readings[0], name))) &&
                 opensAFetchsAnswer (readings[0], messageType, handOver))
+                opened = true;
+            else if (justBefore.paidOwedDump && name == answersName && aFetchOfAnyPlaceAwaitsItsName (name))
                 opened = true;
             else
             {
@@ -224,6 +233,14 @@ private:
     bool awaitsItsName (const OwedAnswers::Reading& fetched, OwedAnswers::BytesView name)
     {
         return gate.ledger().awaitsItsOpening (fetched.answer, OwedAnswers::Where::anywhere, name);
+    }
+
+    /** True when a fetch of any place, asked here or by another instance on this instrument, is open
+        and had read nothing of its answer before `name`: the instrument may answer it for another slot. */
+    bool aFetchOfAnyPlaceAwaitsItsName (OwedAnswers::BytesView name)
+    {
+        return gate.ledger().awaitsItsOpening ({ OwedAnswers::Kind::patch, OwedAnswers::any, OwedAnswers::any },
+                                               OwedAnswers::Where::anywhere, name);
     }
 
     /** True when a name opens the answer of a fetch asked here (handed over to its page) or by

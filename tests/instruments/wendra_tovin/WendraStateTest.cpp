@@ -2,8 +2,10 @@
 // the legacy device accepts the message and its bus carries it to the handle and the state object,
 // and a recording editor frame shows what reaches the editor, byte for byte.
 
+#include "instruments/tovin/state/TovinSynth2.h"
 #include "instruments/wendra/state/Wendra.h"
 #include "support/StateRig.h"
+#include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,87 @@ std::vector<int> patchValues()
     for (int k = 0; k < Wendra::patchDataSize; ++k)
         values.push_back ((k * 5 + 3) & 0x7F);
     return values;
+}
+
+/** The Wendra's and the synth 2.0's patch messages, whose exchange one rule reads: each patch
+    dump holds `value` throughout. */
+struct WendraPatches
+{
+    using Rig = WendraRig;
+    static constexpr const char* family = "Wendra";
+    static juce::MidiMessage dump (int bank, int slot, int value)
+    {
+        return wendraPatchDump (bank, slot, std::vector<int> (Wendra::patchDataSize, value));
+    }
+    static juce::MidiMessage name (int bank, int slot, const std::string& text)
+    {
+        return wendraName (0x03, bank, slot, text);
+    }
+};
+
+struct Synth2Patches
+{
+    struct Rig : StateRig<TovinSynth2>
+    {
+        Rig()
+            : StateRig<TovinSynth2> (104)
+        {
+        }
+    };
+    static constexpr const char* family = "synth 2.0";
+    static juce::MidiMessage dump (int bank, int slot, int value)
+    {
+        return SimulatedDumps::tovinSynth2PatchDump (bank, slot, [value] (int) { return value; });
+    }
+    static juce::MidiMessage name (int bank, int slot, const std::string& text)
+    {
+        return SimulatedDumps::tovinSynth2PatchName (bank, slot, text);
+    }
+};
+
+/** Where the fetch of 0-6 asks, beside the fetch of 0-7 whose rest comes late. */
+enum class SecondFetch
+{
+    besideTheRestsInTheOther, // the first instance asks 0-7, the other 0-6
+    besideTheRestsInTheFirst, // the other instance asks 0-7, the first 0-6
+    whereTheRestsEnded,       // the first instance asks 0-6 once its fetch of 0-7 ended unanswered
+};
+
+/** A fetch of 0-7 has read its name ("Stored") and its dump comes late, behind the musician's pick
+    of 0-6, while a fetch of 0-6 awaits its answer (`second`). The late rest is followed by
+    `nameAfterRest` of 0-7 and another dump of 0-7. Both instances end on `expected` (place, name,
+    value). */
+template <typename Patches>
+void aNameOfTheFetchedSlotBehindItsLateRest (SecondFetch second, const std::string& nameAfterRest,
+                                             std::tuple<int, int, std::string, int> expected)
+{
+    const char* whereAsked[] = { "0-7 asked by the first instance, 0-6 by the other",
+                                 "0-7 asked by the other, 0-6 by the first", "0-6 asked where 0-7 ended unanswered" };
+    SCOPED_TRACE (std::string (Patches::family) + ", " + whereAsked[(int) second]);
+    typename Patches::Rig r;
+    auto& other = r.openAnotherInstance();
+    auto* restOwedIn = second == SecondFetch::besideTheRestsInTheFirst ? other.state : r.state;
+    auto* answerAwaitedIn = second == SecondFetch::besideTheRestsInTheOther   ? other.state
+                            : second == SecondFetch::besideTheRestsInTheFirst ? r.state
+                                                                              : restOwedIn;
+    OwedAnswers::Asker restsPage (*restOwedIn->owedAnswers()), awaitingPage (*answerAwaitedIn->owedAnswers());
+
+    restsPage.ask ({ OwedAnswers::Kind::patch, 0, 7 }, 1000.0);
+    ASSERT_TRUE (r.play ({ Patches::name (0, 7, "Stored") }));
+    if (second == SecondFetch::whereTheRestsEnded)
+        r.rig.clock.advance (1001.0);
+    awaitingPage.ask ({ OwedAnswers::Kind::patch, 0, 6 }, 2000.0);
+    ASSERT_TRUE (r.play ({ Patches::dump (0, 6, 26), Patches::name (0, 6, "Own") }));
+    ASSERT_TRUE (r.play ({ Patches::dump (0, 7, 21), Patches::name (0, 7, nameAfterRest), Patches::dump (0, 7, 21) }));
+
+    const auto [bank, slot, name, value] = expected;
+    for (const auto* state : { r.state, other.state })
+    {
+        SCOPED_TRACE (state == restOwedIn ? "where the rest was owed" : "the other instance");
+        EXPECT_EQ (std::make_pair (state->patchBank, state->patchSlot), std::make_pair (bank, slot));
+        EXPECT_EQ (state->patchName, juce::String (name));
+        EXPECT_EQ ((int) state->patchImage[0], value);
+    }
 }
 } // namespace
 
@@ -583,5 +666,31 @@ TEST (WendraState, EachSequenceReportIsReadFromItsOwnMessagesWhateverComesBetwee
         EXPECT_EQ (r.state->sequenceSlot, c.slot);
         const auto& settings = c.picked ? pickedSettings : ownSettings;
         EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (settings.data(), (int) settings.size()));
+    }
+}
+
+TEST (WendraState, AFetchAnsweredForTheSlotWhoseRestCameLateLeavesThePickCurrentInBothInstances)
+{
+    // A copy of the answer's name behind its late rest opens the answer another fetch awaits, given
+    // for this slot: the pick of 0-6 stays. A name of its own there is the musician's pick of 0-7.
+    struct Case
+    {
+        const char* what;
+        std::string nameAfterRest;
+        std::tuple<int, int, std::string, int> expected;
+    };
+    const Case cases[] = {
+        { "the other fetch answered for the slot whose rest came", "Stored", { 0, 6, "Own", 26 } },
+        { "the musician's pick of the slot whose rest came", "Picked", { 0, 7, "Picked", 21 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        for (const auto second : { SecondFetch::besideTheRestsInTheOther, SecondFetch::besideTheRestsInTheFirst,
+                                   SecondFetch::whereTheRestsEnded })
+        {
+            aNameOfTheFetchedSlotBehindItsLateRest<WendraPatches> (second, c.nameAfterRest, c.expected);
+            aNameOfTheFetchedSlotBehindItsLateRest<Synth2Patches> (second, c.nameAfterRest, c.expected);
+        }
     }
 }
