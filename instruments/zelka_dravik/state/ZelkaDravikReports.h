@@ -208,10 +208,10 @@ public:
 private:
     /** True when the name of `bank` and `slot`, whose message is `message`, is one of a list
         another instance on this instrument asked, as of this message (that instance may have read
-        it first). Asking notes that this instance read the message, as reading the name goes on to. */
-    bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message)
+        it first). Only judged: it is noted as read here where the name is read as that list's. */
+    bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message) const
     {
-        return gate.ledger().isAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
+        return gate.ledger().wouldBeAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
