@@ -218,28 +218,17 @@ private:
     static void logAnswerWithoutName (int bank, int slot);
 };
 
-/** Whose a Zelka or Dravik sequence part, effect preset dump, or sequence or effect preset name is.
-
-    A sequence comes in 22 parts (type 0x10, byte 7 its slot), the instrument's own report of what
-    the musician picks as much as a page's answer, so a part is read by the report it belongs to:
-    - a page's answer stays owed until its last part, which ends its question (a closed page's is
-      dropped part by part);
-    - a copy or late answer of a question that ended is assembled apart too, and its last part ends
-      the record of the question it answered late (a copy's record ended already with the last part
-      it copied);
-    - another instance's answer to its last part changes nothing here;
-    - a part of a slot no question names is the instrument's own report, the musician's pick
-      whatever sequence is awaited meanwhile; it is assembled into `currentSequence`;
-    - the instrument's last reply when an editor syncs with it has a part's type and size of its
-      own: it is no sequence.
-    The answers are assembled apart from the instrument's own sequence, only to know their last
-    part: a part of one report between another's parts breaks neither.
-
-    An effect preset dump (its slot in byte 6) of a slot no question names is the musician's pick,
-    whatever preset is awaited. A name of a list a page asked for, that list's copy, another
-    instance's list, or the rest of a list asked here or elsewhere come past its wait (the next slot
-    of its kind within `lateWithinMs`), is the list's; any other is the musician's pick, even one
-    slot past a name no list asked for (the musician stepping the instrument on). */
+/** Whose a Zelka or Dravik sequence part, effect preset dump, or sequence or effect preset name is:
+    one of a slot no question names is the musician's pick, whatever is awaited meanwhile.
+    A sequence comes in 22 parts (type 0x10, byte 7 its slot). A page's answer stays owed until its
+    last part; the last part of a copy or late answer ends the record of the question it answered
+    late (a copy's ended with the last part it copied). Answers are assembled apart from the
+    instrument's own sequence (`currentSequence`), only to know their last part: a part of one
+    report between another's parts breaks neither. The instrument's last reply when an editor syncs
+    with it has a part's type and size: it is no sequence.
+    A name of a list a page asked for, its copy, another instance's list, or the rest of a list come
+    past its wait (the next slot of its kind within `lateWithinMs`) is the list's; any other is the
+    musician's pick, even one slot past a name no list asked for (the musician stepping on). */
 class ZelkaDravikPresetReports
 {
 public:
