@@ -448,9 +448,64 @@ std::vector<const void*> OwedAnswers::listeners() const
     return others;
 }
 
+template <typename Ledger>
+bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, const OwedAnswers& reader)
+{
+    return anyKept (
+        ledger,
+        [&] (auto& e, bool open)
+        {
+            if (!fits (e.question, answer))
+                return false;
+            // Still open: this ledger may read the message after the neighbour. (Past its wait, not
+            // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
+            // that the neighbour has yet to read, and those the neighbour reads ahead of it.
+            if (open)
+                return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                                    e.order.next, e.order.first, e.order.last);
+            // Ended lately: unanswered (its answer comes late or split), or answered by this
+            // message's bytes. A list's names are read as it took them, each once; so is a copy or
+            // late answer this ledger took.
+            if (e.echoed)
+                return readsAnswer (reader, message, e);
+            // Its late answer, or the rest of one.
+            if (!e.answered)
+                return true;
+            // A list's copy: each name as it took it, or the next one its copy awaits.
+            return e.order.applies()
+                       ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
+                                                e.order.first, e.order.last)
+                       : readsAnswer (reader, message, e);
+        });
+}
+
+template <typename Record>
+bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, Record& record)
+{
+    const auto& answer = record.answer;
+    auto& reads = record.answerReads;
+    // Once its copy came, every message was taken twice and no more is due.
+    const auto copied = record.echoed ? answer.size() : record.copied;
+    // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
+    if (answer.empty())
+        return reads.reads (&reader, reader.messagesHeard, 0, 1, 1);
+    // The messages before where the copy stands were taken twice: as the answer, then as its copy.
+    for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
+        if (message == answer[index] &&
+            reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1, copied))
+            return true;
+    return false;
+}
+
 bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
 {
-    return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
+    return anyNeighbour ([&] (OwedAnswers& other) { return asked (other, answer, message, *this); });
+}
+
+bool OwedAnswers::wouldBeAskedElsewhere (Question answer, BytesView message) const
+{
+    return anyNeighbour ([&] (const OwedAnswers& other) { return asked (other, answer, message, *this); });
 }
 
 bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView message)
@@ -554,51 +609,3 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 }
 
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
-
-bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& reader)
-{
-    return anyKept (
-        *this,
-        [&] (Entry& e, bool open)
-        {
-            if (!fits (e.question, answer))
-                return false;
-            // Still open: this ledger may read the message after the neighbour. (Past its wait, not
-            // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
-            // that the neighbour has yet to read, and those the neighbour reads ahead of it.
-            if (open)
-                return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
-                                                                    e.order.next, e.order.first, e.order.last);
-            // Ended lately: unanswered (its answer comes late or split), or answered by this
-            // message's bytes. A list's names are read as it took them, each once; so is a copy or
-            // late answer this ledger took.
-            if (e.echoed)
-                return readsAnswer (reader, message, e);
-            // Its late answer, or the rest of one.
-            if (!e.answered)
-                return true;
-            // A list's copy: each name as it took it, or the next one its copy awaits.
-            return e.order.applies()
-                       ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
-                                                opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
-                                                e.order.first, e.order.last)
-                       : readsAnswer (reader, message, e);
-        });
-}
-
-bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, Entry& record) const
-{
-    const auto& answer = record.answer;
-    auto& reads = record.answerReads;
-    // Once its copy came, every message was taken twice and no more is due.
-    const auto copied = record.echoed ? answer.size() : record.copied;
-    // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
-    if (answer.empty())
-        return reads.reads (&reader, reader.messagesHeard, 0, 1, 1);
-    // The messages before where the copy stands were taken twice: as the answer, then as its copy.
-    for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
-        if (message == answer[index] &&
-            reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1, copied))
-            return true;
-    return false;
-}

@@ -318,6 +318,8 @@ public:
         message as that list took it, read once here (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
+    /** `isAskedElsewhere` as a judgement only: this ledger is not noted as having read the message. */
+    bool wouldBeAskedElsewhere (Question answer, BytesView message) const;
     /** True when another instance's list in slot order, open or ended lately, took `answer`'s slot
         with `message`'s very bytes and this ledger has yet to read that name: the list's own name,
         read here after that instance read it (and perhaps the whole list). Never a name read ahead
@@ -413,12 +415,15 @@ private:
     bool anyNeighbour (Says&& says) const;
     /** The other live ledgers of the same instrument: those that read the message read now too. */
     std::vector<const void*> listeners() const;
-    /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
-    bool asked (Question answer, BytesView message, const OwedAnswers& reader);
+    /** `isAskedElsewhere` from the side of `ledger`, which may have asked, `reader` the one that
+        asks (a const `ledger` notes no read). */
+    template <typename Ledger>
+    static bool asked (Ledger& ledger, Question answer, BytesView message, const OwedAnswers& reader);
     /** Whether `reader` reads `message` as one of the messages `record` was answered with (each
         copied since taken twice, its copy's next one still due unless it came; none kept: any
-        message of its form, once). */
-    bool readsAnswer (const OwedAnswers& reader, BytesView message, Entry& record) const;
+        message of its form, once). A const `record` notes no read. */
+    template <typename Record>
+    static bool readsAnswer (const OwedAnswers& reader, BytesView message, Record& record);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;

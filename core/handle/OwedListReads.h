@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 /** For a list of names asked in slot order while other instances on the instrument listen beside
@@ -44,32 +46,31 @@ public:
     }
 
     /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
-        list's name of `slot`. `next` is the slot the list (or its copy) awaits (none once it
-        ended), `first` and `last` its first and last ones. */
+        list's name of `slot`, noted as read by it. `next` is the slot the list (or its copy) awaits
+        (none once it ended), `first` and `last` its first and last ones. */
     template <typename View>
     bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
                     int last)
     {
         if (readsTakenName (reader, messageNumber, slot, message))
             return true;
-        if (next < 0)
-            return false;
-
-        // Ahead of the list: its next name, then one past the last name the reader read ahead.
+        const auto read = readAhead (reader, messageNumber, slot, message, next, first, last);
+        if (read != AheadRead::next && read != AheadRead::copyBegins)
+            return read == AheadRead::again;
         auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
-        if (a != ahead.end() && a->messageNumber == messageNumber)
-            return a->slot == slot;
-        // Past its last slot, the list's copy begins again from its first, with the same first name.
-        const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
-                                (a->firstName.empty() || message.empty() || message == a->firstName);
-        const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
-        if (!copyBegins && (slot != expected || slot > last))
-            return false;
         if (a == ahead.end())
             ahead.push_back ({ reader, slot, messageNumber, slot == first ? Bytes (message.copy()) : Bytes(), false });
         else
-            *a = { reader, slot, messageNumber, std::move (a->firstName), a->inCopy || copyBegins };
+            *a = { reader, slot, messageNumber, std::move (a->firstName), a->inCopy || read == AheadRead::copyBegins };
         return true;
+    }
+    /** `readsName` as a judgement only: nothing is noted as read. */
+    template <typename View>
+    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
+                    int last) const
+    {
+        return readsTakenName (reader, messageNumber, slot, message) ||
+               readAhead (reader, messageNumber, slot, message, next, first, last) != AheadRead::no;
     }
 
     /** `readsName` for the names the list took only: whether the message `reader` reads now is
@@ -77,7 +78,54 @@ public:
     template <typename View>
     bool readsTakenName (const void* reader, long messageNumber, int slot, const View& message)
     {
-        for (auto& s : slots)
+        const auto [taken, unread] = takenName (*this, reader, messageNumber, slot, message);
+        if (unread)
+            taken->readBy.push_back ({ reader, messageNumber });
+        return taken != nullptr;
+    }
+    template <typename View>
+    bool readsTakenName (const void* reader, long messageNumber, int slot, const View& message) const
+    {
+        return takenName (*this, reader, messageNumber, slot, message).first != nullptr;
+    }
+
+private:
+    /** What a name read ahead of the list is: none of it, one read already as this message, the
+        next one, or the first of the list's copy. */
+    enum class AheadRead
+    {
+        no,
+        again,
+        next,
+        copyBegins,
+    };
+
+    /** Ahead of the list: its next name, then one past the last name the reader read ahead. */
+    template <typename View>
+    AheadRead readAhead (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
+                         int last) const
+    {
+        if (next < 0)
+            return AheadRead::no;
+        auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
+        if (a != ahead.end() && a->messageNumber == messageNumber)
+            return a->slot == slot ? AheadRead::again : AheadRead::no;
+        // Past its last slot, the list's copy begins again from its first, with the same first name.
+        const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
+                                (a->firstName.empty() || message.empty() || message == a->firstName);
+        const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
+        if (!copyBegins && (slot != expected || slot > last))
+            return AheadRead::no;
+        return copyBegins ? AheadRead::copyBegins : AheadRead::next;
+    }
+
+    /** The slot the list took with these bytes that `reader` has yet to read (true beside it), or
+        read as this very message; null when none. */
+    template <typename Self, typename View>
+    static auto takenName (Self& self, const void* reader, long messageNumber, int slot, const View& message)
+    {
+        using SlotOf = std::conditional_t<std::is_const_v<Self>, const Slot, Slot>;
+        for (auto& s : self.slots)
         {
             if (s.slot != slot || !(s.message.empty() || message.empty() || message == s.message) ||
                 std::find (s.listeners.begin(), s.listeners.end(), reader) == s.listeners.end())
@@ -85,17 +133,13 @@ public:
             const auto read =
                 std::find_if (s.readBy.begin(), s.readBy.end(), [&] (const ReadBy& r) { return r.reader == reader; });
             if (read == s.readBy.end())
-            {
-                s.readBy.push_back ({ reader, messageNumber });
-                return true;
-            }
+                return std::pair<SlotOf*, bool> { &s, true };
             if (read->messageNumber == messageNumber)
-                return true;
+                return std::pair<SlotOf*, bool> { &s, false };
         }
-        return false;
+        return std::pair<SlotOf*, bool> { nullptr, false };
     }
 
-private:
     static constexpr long readBefore = -1;
 
     struct ReadBy
@@ -138,19 +182,18 @@ public:
         answer's end (no copy is due). */
     bool reads (const void* reader, long messageNumber, size_t index, int taken, size_t copyAt)
     {
+        if (!std::as_const (*this).reads (reader, messageNumber, index, taken, copyAt))
+            return false;
         auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
                                   [&] (const Read& r) { return r.reader == reader && r.index == index; });
         if (read == readsSoFar.end())
             read = readsSoFar.insert (readsSoFar.end(), { reader, index, 0, -1 });
         if (read->lastNumber == messageNumber)
             return true;
-        auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
-                                   [&] (const CopyAhead& c) { return c.reader == reader; });
-        const auto nextOfTheCopy = std::max (copyAt, ahead != copiesAhead.end() ? ahead->next : 0);
-        if (read->times >= taken && (read->times > taken || index != nextOfTheCopy))
-            return false;
         if (read->times >= taken)
         {
+            auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
+                                       [&] (const CopyAhead& c) { return c.reader == reader; });
             if (ahead == copiesAhead.end())
                 ahead = copiesAhead.insert (copiesAhead.end(), { reader, 0 });
             ahead->next = index + 1;
@@ -158,6 +201,19 @@ public:
         ++read->times;
         read->lastNumber = messageNumber;
         return true;
+    }
+    /** `reads` as a judgement only: nothing is noted as read. */
+    bool reads (const void* reader, long messageNumber, size_t index, int taken, size_t copyAt) const
+    {
+        const auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
+                                        [&] (const Read& r) { return r.reader == reader && r.index == index; });
+        const auto times = read != readsSoFar.end() ? read->times : 0;
+        if (read != readsSoFar.end() && read->lastNumber == messageNumber)
+            return true;
+        const auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
+                                         [&] (const CopyAhead& c) { return c.reader == reader; });
+        const auto nextOfTheCopy = std::max (copyAt, ahead != copiesAhead.end() ? ahead->next : 0);
+        return times < taken || (times == taken && index == nextOfTheCopy);
     }
 
 private:

@@ -236,29 +236,10 @@ void ZelkaDravikState::passOnAnsweredName (const Message& message)
 
 bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list)
 {
-    const OwedAnswers::Question name { list, message.at (6), message.at (7) };
-    auto& run = listRuns[list == OwedAnswers::Kind::fxPresetNames];
-    const auto ofAList = [&]
-    {
-        if (answers.settled (name, message.at (7) == lastNameSlot, message.type(),
-                             [&] { passOnAnsweredName (message); }))
-            return true;
-        // The list's copy comes in the list's order too; a name out of it is the instrument's own.
-        if (answers.isCopyOrLate (name, message.type(), false))
-            return true;
-        if (answers.isAskedElsewhere (name, message.type()))
-            return true;
-        // The rest of a list asked here or elsewhere, come past its wait. A name one slot past one
-        // no list asked for is the musician stepping the instrument on.
-        if (!run.continues (name))
-            return false;
-        const auto marked = answers.markAnswer();
-        StateSysEx::forward (owner, message);
-        return true;
-    }();
-    if (ofAList)
-        run.listed (name);
-    return !ofAList;
+    return presetReports.readListName (
+               { list, message.at (6), message.at (7) }, message.at (7) == lastNameSlot, message.type(),
+               [&] { passOnAnsweredName (message); },
+               [&] { StateSysEx::forward (owner, message); }) == ZelkaDravikReport::own;
 }
 
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
@@ -336,15 +317,15 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 {
     using Result = QVT_Sequence_Dump_Assembler::Result;
 
-    if (sequenceReports.read (message, [&] { StateSysEx::forwardWhole (owner, message); }) !=
-        ZelkaDravikSequenceReports::Report::own)
+    if (presetReports.readSequencePart (message, [&] { StateSysEx::forwardWhole (owner, message); }) !=
+        ZelkaDravikReport::own)
         return;
 
-    const auto result = sequenceReports.lastOwnResult();
+    const auto result = presetReports.lastOwnResult();
     if (result == Result::rejected)
         return;
 
-    const auto& sequence = sequenceReports.current();
+    const auto& sequence = presetReports.currentSequence();
     sequenceSlot = sequence.slot();
 
     if (result == Result::notesComplete)
@@ -367,7 +348,7 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 void ZelkaDravikState::relayDumpComplete()
 {
     for (const auto& message :
-         QVT_Controller_Messages::nrpn (1, { 0x21, 0x7F, sequenceReports.current().completionValue(), 1 }))
+         QVT_Controller_Messages::nrpn (1, { 0x21, 0x7F, presetReports.currentSequence().completionValue(), 1 }))
         owner.notifyUiListener (message, 3, false);
 }
 
@@ -424,15 +405,11 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
         return;
     }
 
-    const OwedAnswers::Question preset { OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) };
-    const auto whose = answers.ownerOf (preset, true, message.type());
-    // One of a slot no question names is the musician's pick, whatever preset is awaited.
-    if (whose == OwedAnswers::Owner::orphan ||
-        (whose == OwedAnswers::Owner::nobody &&
-         (answers.isAskedElsewhere (preset, message.type()) || answers.isCopyOrLate (preset, message.type()))))
+    const auto report = presetReports.readFxPresetDump (message.at (6), message.type(),
+                                                        [&] { StateSysEx::forwardWhole (owner, message); });
+    if (report != ZelkaDravikReport::own && report != ZelkaDravikReport::answer)
         return;
-
-    if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))
+    if (report == ZelkaDravikReport::own)
     {
         StateSysEx::forwardWhole (owner, message);
         if (const auto relays =

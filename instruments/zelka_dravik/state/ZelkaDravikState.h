@@ -5,10 +5,8 @@
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 #include "instruments/state/AnswerGate.h"
 #include "instruments/state/StateSysEx.h"
-#include "instruments/zelka_dravik/state/ZelkaDravikPatchReports.h"
-#include "instruments/zelka_dravik/state/ZelkaDravikSequenceReports.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikReports.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -128,8 +126,7 @@ private:
     void walkCurrentPatch (const Message&);
     /** Passes on a name that answered a question, marked as the awaited list's when it is one. */
     void passOnAnsweredName (const Message&);
-    /** A sequence's or effect preset's name: true when the instrument reports its own (what the
-        musician picks); a name of the awaited list is passed on, a copy of a list dropped. */
+    /** A sequence's or effect preset's name: true when the instrument reports its own. */
     bool isOwnName (const Message&, OwedAnswers::Kind list);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
         current again, and the editor is shown it again. */
@@ -142,7 +139,8 @@ private:
     const Rows& rows;
     AnswerGate answers;
     ZelkaDravikPatchReports patchReports { answers };
-    ZelkaDravikSequenceReports sequenceReports { answers, owner.getClock() }; // timed on the handle's clock
+    ZelkaDravikPresetReports presetReports { answers, owner.getClock(), // timed on the handle's clock
+                                             ZelkaDravikPatchReports::lateWithinMs };
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
     /** True while a message of the instrument is read. */
@@ -151,9 +149,6 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
-    /** Where the lists of sequence names and of effect preset names stood (in that order). */
-    std::array<ListNameRun, 2> listRuns { ListNameRun (owner.getClock(), ZelkaDravikPatchReports::lateWithinMs),
-                                          ListNameRun (owner.getClock(), ZelkaDravikPatchReports::lateWithinMs) };
     /** The current patch's dump and the one current before it. */
     std::vector<juce::uint8> currentDump, formerDump;
     /** Ends the hold of a dump until its name (`ZelkaDravikPatchReports::holdsDumpUntilItsName`). */

@@ -112,6 +112,57 @@ TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerTh
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer25)) << "a third time: the instrument's own report";
 }
 
+TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessage)
+{
+    // Each reading that notes a read: a name an open list took, a name read ahead of its list, an
+    // answer kept with its bytes (and its copy due). Judged first, every read it allows is still
+    // to come; read, the same bytes once more are no longer the asker's.
+    const OwedAnswers::Question name10 { Kind::patchNames, 1, 0 };
+    const OwedAnswers::Bytes message { 0xF0, 1, 2, 0xF7 };
+    struct Case
+    {
+        const char* what;
+        OwedAnswers::Question asked;
+        bool inOrder, askerTakesIt;
+        int readsOfIt;
+    };
+    const Case cases[] {
+        { "a name the list took", name10, true, true, 1 },
+        { "a name read ahead of its list", name10, true, false, 1 },
+        { "an answer and its copy", patch25, false, true, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ManualClock clock;
+        QVT_Virtual_Midi_Port_Layer ports;
+        Instance asking (clock, ports, "in"), here (clock, ports, "in");
+        OwedAnswers::Asker page (*asking.ledger);
+        if (c.inOrder)
+            page.askInOrder (c.asked, 99, 1000.0);
+        else
+            page.ask (c.asked, 1000.0);
+        const auto bothRead = [&]
+        {
+            asking.ledger->messageArrives();
+            here.ledger->messageArrives();
+        };
+        bothRead();
+        if (c.askerTakesIt)
+            ASSERT_TRUE (asking.ledger->take (c.asked, !c.inOrder, message).belongsToAPage());
+        const auto& judging = *here.ledger;
+        EXPECT_TRUE (judging.wouldBeAskedElsewhere (c.asked, message));
+        EXPECT_TRUE (judging.wouldBeAskedElsewhere (c.asked, message)) << "judged twice";
+        for (int read = 0; read < c.readsOfIt; ++read)
+        {
+            bothRead();
+            EXPECT_TRUE (here.ledger->isAskedElsewhere (c.asked, message)) << "read " << read + 1;
+        }
+        bothRead();
+        EXPECT_FALSE (here.ledger->isAskedElsewhere (c.asked, message)) << "read once more";
+    }
+}
+
 TEST (InstrumentLedgers, InstrumentsAndTwinsOnOtherPortsOrPortLayersNeverMeet)
 {
     ManualClock clock;

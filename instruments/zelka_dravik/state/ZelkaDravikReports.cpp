@@ -1,4 +1,6 @@
-#include "instruments/zelka_dravik/state/ZelkaDravikPatchReports.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikReports.h"
+
+#include "core/devices/QVT_Identify_Rules.h"
 
 bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
 {
@@ -71,4 +73,48 @@ void ZelkaDravikPatchReports::logAnswerWithoutName (int bank, int slot)
     juce::Logger::writeToLog ("[ZelkaDravikPatchReports] the patch of bank " + juce::String (bank) + " slot " +
                               juce::String (slot) +
                               " came without its name: an answer, for another slot or to a question put elsewhere");
+}
+
+ZelkaDravikReport ZelkaDravikPresetReports::ledgerSays (OwedAnswers::Question question, bool ends, int messageType)
+{
+    const auto owner = gate.ownerOf (question, ends, messageType);
+    if (owner != OwedAnswers::Owner::nobody)
+        return owner == OwedAnswers::Owner::asker ? ZelkaDravikReport::answer : ZelkaDravikReport::closedAnswer;
+    if (gate.isCopyOrLate (question, messageType, false))
+        return ZelkaDravikReport::copyOrLate;
+    // The same messages as the musician's pick, known as another instance's.
+    if (gate.isAskedElsewhere (question, messageType))
+        return ZelkaDravikReport::elsewhere;
+    return ZelkaDravikReport::own;
+}
+
+ZelkaDravikPresetReports::ZelkaDravikPresetReports (AnswerGate& gateToUse, const QVT_Clock& clock, double lateWithinMs)
+    : gate (gateToUse)
+    , answered (QVT_Sequence_Layout::zelkaDravik(), clock)
+    , own (QVT_Sequence_Layout::zelkaDravik(), clock)
+    , runs { ListNameRun (clock, lateWithinMs), ListNameRun (clock, lateWithinMs) }
+{
+}
+
+ZelkaDravikReport ZelkaDravikPresetReports::whoseSequencePart (const StateSysEx::Message& message)
+{
+    const auto messageType = message.type();
+    // The instrument syncing with an editor (another one opening on it) is no sequence it sends.
+    if (QVT_Identify::isZelkaDravikSyncAnswer (message.size, messageType))
+        return ZelkaDravikReport::syncReply;
+
+    // A page's sequence stays owed until its last part; the last part of a copy or late answer
+    // ends the record of the question it answered late.
+    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, OwedAnswers::any, message.at (7) };
+    const auto report = ledgerSays (part, false, messageType);
+    const auto lastPart = [&] { return answered.addMessage (message.bytes, message.size) == Result::settingsComplete; };
+    if ((report == ZelkaDravikReport::answer || report == ZelkaDravikReport::closedAnswer) && lastPart())
+        gate.ledger().take (part);
+    if (report == ZelkaDravikReport::copyOrLate && lastPart())
+        gate.isCopyOrLate (part, messageType, true, OwedAnswers::Ended::unanswered);
+    if (report != ZelkaDravikReport::own)
+        return report;
+
+    ownResult = own.addMessage (message.bytes, message.size);
+    return ZelkaDravikReport::own;
 }

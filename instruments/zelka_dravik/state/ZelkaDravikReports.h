@@ -1,6 +1,25 @@
 #pragma once
 
+#include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/state/PatchExchange.h"
+#include "instruments/state/StateSysEx.h"
+
+#include <array>
+
+/* The Zelka/Dravik family's rule: whose each report of the instrument is, the musician's pick or an
+   answer to a question (here or another instance's), one small machine per report kind. What the
+   state object then takes as current is its own. Message thread only, like the state object. */
+
+/** Whose a sequence's part, an effect preset's dump, or a sequence's or effect preset's name is. */
+enum class ZelkaDravikReport
+{
+    syncReply,    // the instrument's last reply when an editor syncs with it: no report at all
+    answer,       // a page's answer, handed over (marked as an answer)
+    closedAnswer, // the answer of a page that has gone, dropped
+    copyOrLate,   // a copy or late answer of a question that ended
+    elsewhere,    // another instance's answer
+    own,          // the instrument's own report: what the musician picks
+};
 
 /** What a Zelka/Dravik patch dump or name read in the exchange is. */
 struct ZelkaDravikPatchRead
@@ -57,9 +76,7 @@ struct ZelkaDravikPatchRead
       shows it the musician's pick, unless a list here or elsewhere awaits that name.
     - A name taken as current and the dump after it that names its place are an answer put
       elsewhere: the name and the dump before it are taken back, and so is a lone name before a
-      copy or late answer of its place (another program's fetch of a slot just fetched).
-
-    Message thread only, like the state object that holds it. */
+      copy or late answer of its place (another program's fetch of a slot just fetched). */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
 {
 public:
@@ -191,12 +208,103 @@ public:
 private:
     /** True when the name of `bank` and `slot`, whose message is `message`, is one of a list
         another instance on this instrument asked, as of this message (that instance may have read
-        it first). Asking notes that this instance read the message, as reading the name goes on to. */
-    bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message)
+        it first). Only judged: it is noted as read here where the name is read as that list's. */
+    bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message) const
     {
-        return gate.ledger().isAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
+        return gate.ledger().wouldBeAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
     static void logAnswerWithoutName (int bank, int slot);
+};
+
+/** Whose a Zelka or Dravik sequence part, effect preset dump, or sequence or effect preset name is:
+    one of a slot no question names is the musician's pick, whatever is awaited meanwhile.
+    A sequence comes in 22 parts (type 0x10, byte 7 its slot). A page's answer stays owed until its
+    last part; the last part of a copy or late answer ends the record of the question it answered
+    late (a copy's ended with the last part it copied). Answers are assembled apart from the
+    instrument's own sequence (`currentSequence`), only to know their last part: a part of one
+    report between another's parts breaks neither. The instrument's last reply when an editor syncs
+    with it has a part's type and size: it is no sequence.
+    A name of a list a page asked for, its copy, another instance's list, or the rest of a list come
+    past its wait (the next slot of its kind within `lateWithinMs`) is the list's; any other is the
+    musician's pick, even one slot past a name no list asked for (the musician stepping on). */
+class ZelkaDravikPresetReports
+{
+public:
+    using Result = QVT_Sequence_Dump_Assembler::Result;
+
+    ZelkaDravikPresetReports (AnswerGate& gateToUse, const QVT_Clock& clock, double lateWithinMs);
+
+    /** Reads one type-0x10 message: a page's answer runs `handOver` (marked as an answer); for the
+        instrument's own report, `lastOwnResult` says what it completed in `currentSequence`. */
+    template <typename HandOver>
+    ZelkaDravikReport readSequencePart (const StateSysEx::Message& part, HandOver&& handOver)
+    {
+        return settled (whoseSequencePart (part), handOver);
+    }
+
+    /** The instrument's own sequence, as its parts came. */
+    const QVT_Sequence_Dump_Assembler& currentSequence() const { return own; }
+    /** What the last part of the instrument's own report did to `currentSequence`. */
+    Result lastOwnResult() const { return ownResult; }
+
+    /** Reads an effect preset dump of `slot`: a page's answer runs `handOver` (marked as an answer). */
+    template <typename HandOver>
+    ZelkaDravikReport readFxPresetDump (int slot, int messageType, HandOver&& handOver)
+    {
+        const OwedAnswers::Question preset { OwedAnswers::Kind::fxPreset, OwedAnswers::any, slot };
+        const auto whose = gate.ownerOf (preset, true, messageType);
+        if (whose == OwedAnswers::Owner::orphan)
+            return ZelkaDravikReport::closedAnswer;
+        if (whose == OwedAnswers::Owner::nobody && gate.isAskedElsewhere (preset, messageType))
+            return ZelkaDravikReport::elsewhere;
+        if (whose == OwedAnswers::Owner::nobody && gate.isCopyOrLate (preset, messageType))
+            return ZelkaDravikReport::copyOrLate;
+        return gate.settled (whose, handOver) ? ZelkaDravikReport::answer : ZelkaDravikReport::own;
+    }
+
+    /** Reads a sequence's or effect preset's name (`name` its kind and slot; `lastOfList` ends a
+        list question): a page's answer runs `handOver`, the rest of a list come past its wait
+        `passOn` (both marked as an answer). */
+    template <typename HandOver, typename PassOn>
+    ZelkaDravikReport readListName (OwedAnswers::Question name, bool lastOfList, int messageType, HandOver&& handOver,
+                                    PassOn&& passOn)
+    {
+        auto& run = runs[name.kind == OwedAnswers::Kind::fxPresetNames];
+        // The list's copy comes in the list's order too; a name out of it is the instrument's own.
+        auto report = settled (ledgerSays (name, lastOfList, messageType), handOver);
+        if (report == ZelkaDravikReport::own && run.continues (name))
+        {
+            const auto marked = gate.markAnswer();
+            passOn();
+            report = ZelkaDravikReport::answer;
+        }
+        if (report != ZelkaDravikReport::own)
+            run.listed (name);
+        return report;
+    }
+
+private:
+    /** What the ledger knows of a message of `question` (`ends` false leaves an open or ended
+        question's record for the rest of its answer). */
+    ZelkaDravikReport ledgerSays (OwedAnswers::Question question, bool ends, int messageType);
+    /** A page's answer, or a closed page's, the ledger just told is settled (`AnswerGate::settled`). */
+    template <typename HandOver>
+    ZelkaDravikReport settled (ZelkaDravikReport report, HandOver& handOver)
+    {
+        if (report == ZelkaDravikReport::answer || report == ZelkaDravikReport::closedAnswer)
+            gate.settled (gate.lastMatch().owner, handOver);
+        return report;
+    }
+    /** Tells which report the part is, and moves that report on by it. */
+    ZelkaDravikReport whoseSequencePart (const StateSysEx::Message& part);
+
+    AnswerGate& gate;
+    /** A page's sequence or a copy or late answer, assembled apart only to know its last part. */
+    QVT_Sequence_Dump_Assembler answered;
+    QVT_Sequence_Dump_Assembler own;
+    Result ownResult = Result::rejected;
+    /** Where the lists of sequence names and of effect preset names stood (in that order). */
+    std::array<ListNameRun, 2> runs;
 };
