@@ -64,13 +64,6 @@ public:
         return last;
     }
 
-    /** A run begins: what the instrument sent before, on another clock, is no message before anything. */
-    void forget()
-    {
-        const std::lock_guard<std::mutex> lock (mutex);
-        last.reset();
-    }
-
 private:
     void heard (const juce::MidiMessage& m, double atMs)
     {
@@ -122,13 +115,6 @@ public:
     void begin (ModelRun& run)
     {
         beginRun (run);
-        exported.folder.deleteRecursively();
-        lastPatch->forget();
-        allowedWrites.clear();
-        prepared.clear();
-        // Each run steps on from the first slots, whatever the run before it left.
-        ownSlot = { patchPreset, 0, 0 };
-        ownSequenceSlot = ownFxSlot = 0;
         reportOwnPatch (run);
         reportOwnSequence (run);
         reportOwnFxPreset (run);
@@ -552,6 +538,14 @@ public:
 
     /** The .syx files an import may choose, one good one of each preset type and a faulty one;
         false when the page would refuse a good one. */
+    /** A family whose import chooses among files written for it. */
+    static std::unique_ptr<ZelkaDravikFamily> withImportFiles()
+    {
+        auto family = std::make_unique<ZelkaDravikFamily>();
+        EXPECT_TRUE (family->writeImportFiles()) << "the page takes the files an import chooses";
+        return family;
+    }
+
     bool writeImportFiles()
     {
         const auto folder = importable.created();
@@ -697,8 +691,9 @@ public:
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
-    /** The slot of the patch the instrument reported as its own, and how much it had been sent by then. */
-    Slot ownSlot;
+    /** The slot of the patch the instrument reported as its own, and how much it had been sent by then;
+        a run steps on from the first slots. */
+    Slot ownSlot { patchPreset, 0, 0 };
     size_t ownPatchReportedAt = 0;
     juce::Array<juce::uint8> ownSequence;
     int ownSequenceSlot = 0, ownFxSlot = 0;
@@ -943,9 +938,12 @@ TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFet
 
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
-    ZelkaDravikFamily family;
-    ASSERT_TRUE (family.writeImportFiles()) << "the page takes the files an import chooses";
-    runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
+    runCampaign<ZelkaDravikFamily> (ZelkaDravikFamily::withImportFiles, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
+}
+
+TEST (LibrarianModel, ZelkaDravikRunsEndAlikeAfterAnyOtherRun)
+{
+    expectRunsAlikeInEitherOrder<ZelkaDravikFamily> (ZelkaDravikFamily::withImportFiles, zelkaDravikActions(), 2, 10);
 }
 } // namespace
 } // namespace ZelkaDravikModelRuns
