@@ -341,6 +341,29 @@ public:
             plugin->fromInstrument ({ name, SimulatedPresetMemory::patchDump (bank, slot, modelId) });
             settle();
         }
+        firstSlotDumpBehindAListsName = listsName;
+    }
+
+    /** The late answers' first patch message may be the first slot's name right behind its dump
+        that came behind a name a list took (a list's name late): as a second fetch's name there,
+        it reads as the musician's pick of the first slot. */
+    void beforeLateAnswersLeave (const std::vector<juce::MidiMessage>& late) override
+    {
+        const auto next = std::find_if (late.begin(), late.end(), isPatchMessage);
+        if (std::exchange (firstSlotDumpBehindAListsName, false) && next != late.end() && isFirstSlotName (*next))
+            readAsPickIfTheDumpBeforeAwaitsItsName (runPlayed(), *next, true);
+    }
+
+    static bool isPatchMessage (const juce::MidiMessage& m)
+    {
+        const auto type = m.isSysEx() && m.getRawDataSize() > 7 ? m.getRawData()[5] : -1;
+        return type == patchDumpType || type == patchNameType;
+    }
+
+    static bool isFirstSlotName (const juce::MidiMessage& m)
+    {
+        const auto* bytes = m.getRawData();
+        return isPatchMessage (m) && bytes[5] == patchNameType && bytes[6] == 0 && bytes[7] == 0;
     }
 
     /** Whether a list of the first bank's names asked here or by the second instance awaits its
@@ -701,6 +724,8 @@ public:
     size_t answeredBeforeOwnSequence = 0;
     std::vector<juce::MidiMessage> ownPatchReport, ownSequenceReport;
     std::shared_ptr<LastPatchMessage> lastPatch = std::make_shared<LastPatchMessage>();
+    /** The first slot's dump was the last the instrument sent, right behind its name that a list took. */
+    bool firstSlotDumpBehindAListsName = false;
 
 private:
     static juce::String describeImage (const juce::Array<juce::uint16>& image)

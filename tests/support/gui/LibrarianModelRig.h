@@ -134,6 +134,8 @@ public:
     juce::StringArray userSettings;
 
 protected:
+    /** The run `beginRun` began. */
+    ModelRun& runPlayed() const { return *playing; }
     /** What the instrument reports of its own once it runs again after a replug. */
     virtual void afterReplug (ModelRun&) {}
     /** A second instance has just opened: it heard none of the instrument's reports before. */
