@@ -605,7 +605,7 @@ TEST (LibrarianModel, TovinSynthRunsKeepTheInstrumentsOwnState)
                                    tovinSynthActions(), 3, 10);
 }
 
-TEST (LibrarianModel, TovinSynthRunsEndAlikeAfterAnyOtherRun)
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfTovinSynth)
 {
     expectRunsAlikeInEitherOrder<TovinSynthFamily> ([] { return std::make_unique<TovinSynthFamily>(); },
                                                     tovinSynthActions(), 2, 10);

@@ -792,7 +792,7 @@ TEST (LibrarianModel, TovinSynth2RunsKeepTheInstrumentsOwnState)
                          10);
 }
 
-TEST (LibrarianModel, TovinSynth2RunsEndAlikeAfterAnyOtherRun)
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfTovinSynth2)
 {
     using Family =
         TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2, LocalTovinSynth2FileManager>;

@@ -966,7 +966,7 @@ TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
     runCampaign<ZelkaDravikFamily> (ZelkaDravikFamily::withImportFiles, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
 }
 
-TEST (LibrarianModel, ZelkaDravikRunsEndAlikeAfterAnyOtherRun)
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfZelkaDravik)
 {
     expectRunsAlikeInEitherOrder<ZelkaDravikFamily> (ZelkaDravikFamily::withImportFiles, zelkaDravikActions(), 2, 10);
 }

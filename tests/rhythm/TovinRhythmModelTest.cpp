@@ -737,7 +737,7 @@ TEST (LibrarianModel, TovinRhythmRunsKeepTheInstrumentsOwnStateAndOneUploadAtATi
                                     rhythmActions(), 3, 10);
 }
 
-TEST (LibrarianModel, TovinRhythmRunsEndAlikeAfterAnyOtherRun)
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfTovinRhythm)
 {
     expectRunsAlikeInEitherOrder<TovinRhythmFamily> ([] { return std::make_unique<TovinRhythmFamily>(); },
                                                      rhythmActions(), 2, 10);
