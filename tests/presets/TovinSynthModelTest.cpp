@@ -259,8 +259,6 @@ public:
         // Each run begins on an instrument that holds its factory presets, as a replay's does.
         for (auto& value : storedValue)
             value = -1;
-        stored.clear();
-        ownNow = Own {};
         beginRun (run);
         reportOwnPreset (run);
     }
@@ -603,7 +601,13 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
 
 TEST (LibrarianModel, TovinSynthRunsKeepTheInstrumentsOwnState)
 {
-    TovinSynthFamily family;
-    runCampaign (family, "first Tovin synthesizer", tovinSynthActions(), 3, 10);
+    runCampaign<TovinSynthFamily> ([] { return std::make_unique<TovinSynthFamily>(); }, "first Tovin synthesizer",
+                                   tovinSynthActions(), 3, 10);
+}
+
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfTovinSynth)
+{
+    expectRunsAlikeInEitherOrder<TovinSynthFamily> ([] { return std::make_unique<TovinSynthFamily>(); },
+                                                    tovinSynthActions(), 2, 10);
 }
 } // namespace TovinSynthModelRuns

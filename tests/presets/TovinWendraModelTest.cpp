@@ -780,16 +780,24 @@ const TovinWendraModel synth2 { "Tovin synthesizer 2.0", 104, 8, 8, MoveVocabula
 TEST (LibrarianModel, WendraRunsKeepTheInstrumentsOwnState)
 {
     using Family = TovinWendraFamily<WendraSection, WendraPresetSection, Wendra, LocalWendraFileManager>;
-    Family family (wendra);
-    runCampaign (family, wendra.name, tovinWendraActions<Family>(), 3, 10);
+    runCampaign<Family> ([] { return std::make_unique<Family> (wendra); }, wendra.name, tovinWendraActions<Family>(), 3,
+                         10);
 }
 
 TEST (LibrarianModel, TovinSynth2RunsKeepTheInstrumentsOwnState)
 {
     using Family =
         TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2, LocalTovinSynth2FileManager>;
-    Family family (synth2);
-    runCampaign (family, synth2.name, tovinWendraActions<Family>(), 3, 10);
+    runCampaign<Family> ([] { return std::make_unique<Family> (synth2); }, synth2.name, tovinWendraActions<Family>(), 3,
+                         10);
+}
+
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfTovinSynth2)
+{
+    using Family =
+        TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2, LocalTovinSynth2FileManager>;
+    expectRunsAlikeInEitherOrder<Family> ([] { return std::make_unique<Family> (synth2); },
+                                          tovinWendraActions<Family>(), 2, 10);
 }
 } // namespace
 } // namespace TovinWendraModelRuns

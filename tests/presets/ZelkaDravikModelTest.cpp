@@ -64,13 +64,6 @@ public:
         return last;
     }
 
-    /** A run begins: what the instrument sent before, on another clock, is no message before anything. */
-    void forget()
-    {
-        const std::lock_guard<std::mutex> lock (mutex);
-        last.reset();
-    }
-
 private:
     void heard (const juce::MidiMessage& m, double atMs)
     {
@@ -122,13 +115,6 @@ public:
     void begin (ModelRun& run)
     {
         beginRun (run);
-        exported.folder.deleteRecursively();
-        lastPatch->forget();
-        allowedWrites.clear();
-        prepared.clear();
-        // Each run steps on from the first slots, whatever the run before it left.
-        ownSlot = { patchPreset, 0, 0 };
-        ownSequenceSlot = ownFxSlot = 0;
         reportOwnPatch (run);
         reportOwnSequence (run);
         reportOwnFxPreset (run);
@@ -355,6 +341,29 @@ public:
             plugin->fromInstrument ({ name, SimulatedPresetMemory::patchDump (bank, slot, modelId) });
             settle();
         }
+        firstSlotDumpBehindAListsName = listsName;
+    }
+
+    /** The late answers' first patch message may be the first slot's name right behind its dump
+        that came behind a name a list took (a list's name late): as a second fetch's name there,
+        it reads as the musician's pick of the first slot. */
+    void beforeLateAnswersLeave (const std::vector<juce::MidiMessage>& late) override
+    {
+        const auto next = std::find_if (late.begin(), late.end(), isPatchMessage);
+        if (std::exchange (firstSlotDumpBehindAListsName, false) && next != late.end() && isFirstSlotName (*next))
+            readAsPickIfTheDumpBeforeAwaitsItsName (runPlayed(), *next, true);
+    }
+
+    static bool isPatchMessage (const juce::MidiMessage& m)
+    {
+        const auto type = m.isSysEx() && m.getRawDataSize() > 7 ? m.getRawData()[5] : -1;
+        return type == patchDumpType || type == patchNameType;
+    }
+
+    static bool isFirstSlotName (const juce::MidiMessage& m)
+    {
+        const auto* bytes = m.getRawData();
+        return isPatchMessage (m) && bytes[5] == patchNameType && bytes[6] == 0 && bytes[7] == 0;
     }
 
     /** Whether a list of the first bank's names asked here or by the second instance awaits its
@@ -552,6 +561,14 @@ public:
 
     /** The .syx files an import may choose, one good one of each preset type and a faulty one;
         false when the page would refuse a good one. */
+    /** A family whose import chooses among files written for it. */
+    static std::unique_ptr<ZelkaDravikFamily> withImportFiles()
+    {
+        auto family = std::make_unique<ZelkaDravikFamily>();
+        EXPECT_TRUE (family->writeImportFiles()) << "the page takes the files an import chooses";
+        return family;
+    }
+
     bool writeImportFiles()
     {
         const auto folder = importable.created();
@@ -697,8 +714,9 @@ public:
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
-    /** The slot of the patch the instrument reported as its own, and how much it had been sent by then. */
-    Slot ownSlot;
+    /** The slot of the patch the instrument reported as its own, and how much it had been sent by then;
+        a run steps on from the first slots. */
+    Slot ownSlot { patchPreset, 0, 0 };
     size_t ownPatchReportedAt = 0;
     juce::Array<juce::uint8> ownSequence;
     int ownSequenceSlot = 0, ownFxSlot = 0;
@@ -706,6 +724,8 @@ public:
     size_t answeredBeforeOwnSequence = 0;
     std::vector<juce::MidiMessage> ownPatchReport, ownSequenceReport;
     std::shared_ptr<LastPatchMessage> lastPatch = std::make_shared<LastPatchMessage>();
+    /** The first slot's dump was the last the instrument sent, right behind its name that a list took. */
+    bool firstSlotDumpBehindAListsName = false;
 
 private:
     static juce::String describeImage (const juce::Array<juce::uint16>& image)
@@ -943,9 +963,12 @@ TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFet
 
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
-    ZelkaDravikFamily family;
-    ASSERT_TRUE (family.writeImportFiles()) << "the page takes the files an import chooses";
-    runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
+    runCampaign<ZelkaDravikFamily> (ZelkaDravikFamily::withImportFiles, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
+}
+
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfZelkaDravik)
+{
+    expectRunsAlikeInEitherOrder<ZelkaDravikFamily> (ZelkaDravikFamily::withImportFiles, zelkaDravikActions(), 2, 10);
 }
 } // namespace
 } // namespace ZelkaDravikModelRuns

@@ -180,12 +180,8 @@ public:
     {
         beginRun (run);
         samples.setBehaviour ({});
-        uploadsBefore = samples.uploads().size();
         styles.forgetAsked();
         takeMarks();
-        storedEdits = 0;
-        bankRead.reset();
-        lastPicked = {};
         reportOwnPattern (run);
         reportOwnKit (run);
     }
@@ -737,7 +733,13 @@ std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
 
 TEST (LibrarianModel, TovinRhythmRunsKeepTheInstrumentsOwnStateAndOneUploadAtATime)
 {
-    TovinRhythmFamily family;
-    runCampaign (family, "rhythm machine", rhythmActions(), 3, 10);
+    runCampaign<TovinRhythmFamily> ([] { return std::make_unique<TovinRhythmFamily>(); }, "rhythm machine",
+                                    rhythmActions(), 3, 10);
+}
+
+TEST (LibrarianModel, ARunEndsAlikeAfterAnyOtherRunOfTovinRhythm)
+{
+    expectRunsAlikeInEitherOrder<TovinRhythmFamily> ([] { return std::make_unique<TovinRhythmFamily>(); },
+                                                     rhythmActions(), 2, 10);
 }
 } // namespace TovinRhythmModelRuns

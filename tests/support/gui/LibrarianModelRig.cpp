@@ -57,10 +57,21 @@ LibrarianModelRig::LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions 
 
 LibrarianModelRig::~LibrarianModelRig()
 {
-    // The pages let go of the run's libraries while they are there.
+    if (plugin != nullptr)
+        letGo();
+}
+
+void LibrarianModelRig::letGo()
+{
+    beforeRestart();
     other.reset();
-    plugin->closeEditor();
+    twin.reset();
     dropUpdate();
+    // The pages let go of the run's libraries while they are there; the run's library location
+    // goes before the rig's, as it came after it.
+    plugin->closeEditor();
+    fresh.reset();
+    plugin.reset();
     QVT_Updater::useTimeForTesting (nullptr, nullptr);
 }
 
@@ -93,14 +104,7 @@ bool LibrarianModelRig::start()
 
 bool LibrarianModelRig::restart()
 {
-    beforeRestart();
-    other.reset();
-    twin.reset();
-    dropUpdate();
-    // The run's library location goes before the rig's, as it came after it.
-    plugin->closeEditor();
-    fresh.reset();
-    plugin.reset();
+    letGo();
     styles.set (AnswerStyles::Style::answers);
     styles.takeLate();
     plugin = std::make_unique<PluginEditorRig>();
@@ -427,8 +431,12 @@ void LibrarianModelRig::updateEnded (ModelRun& run)
     updateFigures.workBetweenReboots += metWork ? 1 : 0;
     const auto updater = updatedDevice.getChildWithName ("Updater");
     run.step ("the update ends");
-    run.note (juce::String (juce::roundToInt (plugin->rig.clock.nowMs() - updateBeganMs)) + " ms after it began, " +
-              juce::String ((int) update->getTwins().getTwins().size()) + " twins switched on" +
+    // How long it took is told, not noted: the step of the driven clock in which its download
+    // thread ends varies, and a run's report is the same wherever it runs.
+    if (ModelRuns::replaying())
+        std::cout << "    (" << juce::roundToInt (plugin->rig.clock.nowMs() - updateBeganMs) << " ms after it began)"
+                  << std::endl;
+    run.note (juce::String ((int) update->getTwins().getTwins().size()) + " twins switched on" +
               (metOpenQuestion ? ", an answer owed between its reboots" : "") +
               (metWork ? ", librarian work between its reboots" : ""));
     run.check (updater["Success"].toString() == "True",
@@ -570,6 +578,15 @@ void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vect
     const auto fresh = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings, showsSound);
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);
+}
+
+LibrarianModelRig::UpdateFigures& LibrarianModelRig::UpdateFigures::operator+= (const UpdateFigures& more)
+{
+    begun += more.begun;
+    answerOwed += more.answerOwed;
+    openQuestionBetweenReboots += more.openQuestionBetweenReboots;
+    workBetweenReboots += more.workBetweenReboots;
+    return *this;
 }
 
 juce::String LibrarianModelRig::UpdateFigures::summary (const juce::String& family) const

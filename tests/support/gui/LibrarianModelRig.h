@@ -12,6 +12,7 @@
 #include "support/models/AnswerStyles.h"
 #include "support/models/UpdateTakingOver.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,7 @@ public:
             nor one held off until the instrument runs again). */
         int workBetweenReboots = 0;
 
+        UpdateFigures& operator+= (const UpdateFigures& more);
         juce::String summary (const juce::String& family) const;
     };
     const UpdateFigures& getUpdateFigures() const { return updateFigures; }
@@ -118,6 +120,9 @@ public:
     /** A new processor, editor, instrument and clock: every run begins on them, and a failed run
         leaves them behind too. */
     bool restart();
+    /** Lets go of the processor, editor, instruments and update, before the family that teaches
+        the instrument its answers goes. */
+    void letGo();
 
     std::unique_ptr<PluginEditorRig> plugin = std::make_unique<PluginEditorRig>();
     /** The second instance on the instrument, once one has opened in the run. */
@@ -129,6 +134,8 @@ public:
     juce::StringArray userSettings;
 
 protected:
+    /** The run `beginRun` began. */
+    ModelRun& runPlayed() const { return *playing; }
     /** What the instrument reports of its own once it runs again after a replug. */
     virtual void afterReplug (ModelRun&) {}
     /** A second instance has just opened: it heard none of the instrument's reports before. */
@@ -225,24 +232,99 @@ std::vector<ModelAction<Family>> sharedActions()
     };
 }
 
-/** Runs a family's campaign and fails the test with the first failing run's report. */
+/** A campaign's subject whose every run is played on a family made as the run begins and let go
+    of as it ends: nothing the family's model records, its rig or its instrument held outlives the
+    run, so a run plays in a campaign as it plays alone, unless the application keeps something of
+    an instance that is gone (a static, a cache shared by instances, a timer still armed). */
 template <typename Family>
-void runCampaign (Family& family, const char* name, const std::vector<ModelAction<Family>>& actions, int defaultSeeds,
-                  int stepsPerRun)
+class FamilyPerRun
 {
-    ASSERT_TRUE (family.start()) << name;
-    // The rig hears each action's name, to tell what ran while an update was between its reboots.
-    auto told = actions;
-    for (auto& action : told)
-        action.act = [act = action.act, actionName = juce::String (action.name)] (Family& f, ModelRun& run)
-        {
-            f.actionBegins (actionName);
-            act (f, run);
-            f.actionEnded();
-        };
-    const auto figures = ModelRuns::campaign (family, told, defaultSeeds, stepsPerRun);
+public:
+    using Make = std::function<std::unique_ptr<Family>()>;
+
+    explicit FamilyPerRun (Make makeToUse)
+        : make (std::move (makeToUse))
+    {
+    }
+
+    /** The family's actions as the campaign plays them: the family hears each action's name, to
+        tell what ran while an update was between its reboots. */
+    static std::vector<ModelAction<FamilyPerRun>> actions (const std::vector<ModelAction<Family>>& ofTheFamily)
+    {
+        std::vector<ModelAction<FamilyPerRun>> played;
+        for (const auto& action : ofTheFamily)
+            played.push_back (
+                { action.name, action.weight,
+                  [act = action.act, name = juce::String (action.name)] (FamilyPerRun& each, ModelRun& run)
+                  {
+                      each.family->actionBegins (name);
+                      act (*each.family, run);
+                      each.family->actionEnded();
+                  } });
+        return played;
+    }
+
+    void begin (ModelRun& run)
+    {
+        family = make();
+        started = family->start();
+        if (!started)
+            return run.fail ("the plug-in finds no instrument");
+        family->begin (run);
+    }
+
+    void end (ModelRun& run)
+    {
+        if (started)
+            family->end (run);
+        updates += family->getUpdateFigures();
+        family->letGo();
+        family.reset();
+    }
+
+    /** After a failed run: whether the next can run. */
+    bool restart() const { return started; }
+
+    /** How the campaign's updates met the librarian's work, over every run. */
+    LibrarianModelRig::UpdateFigures updates;
+
+private:
+    const Make make;
+    std::unique_ptr<Family> family;
+    bool started = false;
+};
+
+/** Runs a family's campaign, each run on a family `make` makes, and fails the test with the first
+    failing run's report. */
+template <typename Family>
+void runCampaign (const typename FamilyPerRun<Family>::Make& make, const char* name,
+                  const std::vector<ModelAction<Family>>& actions, int defaultSeeds, int stepsPerRun)
+{
+    FamilyPerRun<Family> each (make);
+    const auto figures = ModelRuns::campaign (each, FamilyPerRun<Family>::actions (actions), defaultSeeds, stepsPerRun);
     std::cout << figures.summary (name) << std::endl;
-    if (family.getUpdateFigures().begun > 0)
-        std::cout << family.getUpdateFigures().summary (name) << std::endl;
+    if (each.updates.begun > 0)
+        std::cout << each.updates.summary (name) << std::endl;
     EXPECT_EQ (figures.failed, 0) << name << "\n" << figures.firstFailure;
+}
+
+/** Plays the campaign's seeds (`ModelRuns::seeds (defaultSeeds)`) in one process in their order and
+    then backwards, so that each seed's run comes after another run, and expects every seed's run
+    to take the same steps to the same end both times: nothing a run leaves in the process shapes
+    the next. */
+template <typename Family>
+void expectRunsAlikeInEitherOrder (const typename FamilyPerRun<Family>::Make& make,
+                                   const std::vector<ModelAction<Family>>& actions, int defaultSeeds, int stepsPerRun)
+{
+    auto seedList = ModelRuns::seeds (defaultSeeds);
+    FamilyPerRun<Family> each (make);
+    const auto played = FamilyPerRun<Family>::actions (actions);
+    const auto forwards = ModelRuns::playSeeds (each, played, seedList, stepsPerRun, true);
+    std::reverse (seedList.begin(), seedList.end());
+    const auto backwards = ModelRuns::playSeeds (each, played, seedList, stepsPerRun, true);
+    ASSERT_EQ (forwards.reports.size(), seedList.size());
+    ASSERT_EQ (backwards.reports.size(), seedList.size());
+    for (size_t i = 0; i < seedList.size(); ++i)
+        EXPECT_EQ (forwards.reports[(int) i], backwards.reports[(int) (seedList.size() - 1 - i)])
+            << "seed " << (int) seedList[seedList.size() - 1 - i];
 }
