@@ -30,6 +30,10 @@ bool opensAListCopy (const OwedAnswers::Entry& list, const OwedAnswers::Question
            message.empty() || message == list.firstOfList;
 }
 
+/** A question asked once the message numbered `messageNumber` had arrived (another instance read it
+    first and asked in reaction) is no question that message answers, open or ended. */
+bool askedBefore (const OwedAnswers::Entry& entry, long messageNumber) { return entry.askedAfter < messageNumber; }
+
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
 {
     return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
@@ -107,6 +111,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
                          timeoutMs,
                          {},
                          order });
+    entries.back().askedAfter = lastArrived();
     entries.back().written = std::move (written);
     entries.back().acknowledges = acknowledges;
     wakeBy (entries.back().deadlineMs);
@@ -462,6 +467,7 @@ bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView messa
                             [&] (Entry& e, bool)
                             {
                                 return e.order.applies() && fits (e.question, answer) &&
+                                       askedBefore (e, messagesHeard) &&
                                        e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
                             });
         });
@@ -470,19 +476,25 @@ bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView messa
 bool OwedAnswers::owesElsewhere (Kind kind) const
 {
     return anyNeighbour (
-        [kind] (const OwedAnswers& other)
+        [this, kind] (const OwedAnswers& other)
         {
             // One past its wait is ended at its next call, as `owes` there would end it first.
             const auto now = other.clock.nowMs();
             return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e) { return e.question.kind == kind && e.deadlineMs > now; });
+                                [&] (const Entry& e) {
+                                    return e.question.kind == kind && e.deadlineMs > now &&
+                                           askedBefore (e, messagesHeard);
+                                });
         });
 }
 
 bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
 {
     const auto asksIt = [&] (const OwedAnswers& ledger)
-    { return anyKept (ledger, [&] (const Entry& e, bool) { return fits (e.question, answer); }); };
+    {
+        return anyKept (ledger, [&] (const Entry& e, bool)
+                        { return fits (e.question, answer) && (&ledger == this || askedBefore (e, messagesHeard)); });
+    };
     return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
 }
 
@@ -523,7 +535,8 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                         {
                             // An ended one only answered, and only for a neighbour.
                             if (e.order.applies() || e.acknowledges || !fits (e.question, answer) ||
-                                (!open && (reader == nullptr || !e.answered)))
+                                (!open && (reader == nullptr || !e.answered)) ||
+                                (reader != nullptr && !askedBefore (e, reader->messagesHeard)))
                                 return false;
                             if (e.answer.empty())
                                 return true;
@@ -553,7 +566,23 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
     return found;
 }
 
-void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
+void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
+{
+    neighbours = std::move (ledgers);
+    messagesHeard = lastArrived();
+}
+
+long OwedAnswers::lastArrived() const
+{
+    auto last = messagesHeard;
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            last = std::max (last, other.messagesHeard);
+            return false;
+        });
+    return last;
+}
 
 bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& reader)
 {
@@ -561,7 +590,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
         *this,
         [&] (Entry& e, bool open)
         {
-            if (!fits (e.question, answer))
+            if (!fits (e.question, answer) || !askedBefore (e, reader.messagesHeard))
                 return false;
             // Still open: this ledger may read the message after the neighbour. (Past its wait, not
             // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took

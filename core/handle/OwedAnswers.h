@@ -306,9 +306,11 @@ public:
     /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
     void listenBeside (std::shared_ptr<const Neighbours> ledgers);
 
-    /** Numbers each message of the instrument as the state object begins to read it: a neighbour
-        asked twice about one message this ledger reads answers alike. The numbers of two ledgers
-        are never compared (one may have opened later, or missed a message the other read). */
+    /** Numbers each message of the instrument as the state object begins to read it, once for
+        every instance on the instrument: each reads every message in the same order, so the one it
+        reads now is one past the last it read, whichever instance read it first. A ledger that
+        joins its neighbours numbers on from the instrument's last message (it never reads those). A
+        neighbour asked twice about one message this ledger reads answers alike. */
     void messageArrives() { ++messagesHeard; }
 
     /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
@@ -375,6 +377,9 @@ public:
         bool echoed = false;
         /** Which neighbour read the message that opened its answer, as the one it was opened by. */
         OwedAnswerReads openingReads;
+        /** The number of the instrument's last message when it was asked, read by any instance:
+            that message and every one before it came before the question and answer nothing of it. */
+        long askedAfter = 0;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -411,6 +416,8 @@ private:
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
+    /** The number of the instrument's last message, read here or by a neighbour first. */
+    long lastArrived() const;
     /** The other live ledgers of the same instrument: those that read the message read now too. */
     std::vector<const void*> listeners() const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -37,18 +38,20 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     const OwedAnswers::Bytes answer { 0xF0, 1, 2, 0xF7 }, another { 0xF0, 1, 3, 0xF7 };
     OwedAnswers::Asker page (*asking.ledger);
 
+    // Each message the instrument sends, read by both.
+    const auto bothRead = [&]
+    {
+        asking.ledger->messageArrives();
+        here.ledger->messageArrives();
+    };
     page.ask (patch25, 1000.0);
+    bothRead();
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer)) << "open";
     EXPECT_FALSE (asking.ledger->isAskedElsewhere (patch25, answer)) << "asked here is not elsewhere";
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::patch, 2, 6 }, answer)) << "another slot";
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, 2, 5 }, answer)) << "another kind";
 
     // The asker read the answer first: only that message is its, and only its bytes.
-    const auto bothRead = [&]
-    {
-        asking.ledger->messageArrives();
-        here.ledger->messageArrives();
-    };
     bothRead();
     asking.ledger->take (patch25, true, answer);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer));
@@ -61,6 +64,7 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     // Unanswered: anything of its form is its late or split answer, until its echo wait ends.
     page.ask ({ Kind::sequence, OwedAnswers::any, 7 }, 1000.0);
     clock.advance (1500.0);
+    bothRead();
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
     clock.advance (600.0);
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
@@ -145,6 +149,7 @@ TEST (InstrumentLedgers, ALedgerOrAPortLayerThatWentFirstIsPassedOverAndAHandleT
     Instance asking (clock, *ports, "in"), here (clock, *ports, "in"), third (clock, *ports, "in");
     OwedAnswers::Asker page (*asking.ledger);
     page.ask (patch25, 1000.0);
+    here.ledger->messageArrives();
 
     // The port layer goes before the handles: it is never read, only told apart.
     ports.reset();
@@ -173,6 +178,7 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     OwedAnswers::Asker page (*asking.ledger);
 
     page.ask (patch25, 1000.0);
+    here.ledger->messageArrives(); // the message read here next
     using Where = OwedAnswers::Where;
     struct Case
     {
@@ -216,6 +222,7 @@ TEST (InstrumentLedgers, AnotherInstancesOpenQuestionOfAKindIsKnownWithinItsWait
     OwedAnswers::Asker page (*asking.ledger);
 
     page.ask (patch25, 1000.0);
+    here.ledger->messageArrives(); // the message read here next
     EXPECT_TRUE (here.ledger->owesElsewhere (Kind::patch));
     EXPECT_FALSE (asking.ledger->owesElsewhere (Kind::patch)) << "asked here is not elsewhere";
     EXPECT_FALSE (here.ledger->owesElsewhere (Kind::sequence)) << "another kind";
@@ -233,4 +240,64 @@ TEST (InstrumentLedgers, AnotherInstancesOpenQuestionOfAKindIsKnownWithinItsWait
     EXPECT_FALSE (here.ledger->owesElsewhere (Kind::patch));
     EXPECT_EQ (asking.ledger->openEntries().size(), 1u) << "the asker's ledger ends it at its next call";
     EXPECT_FALSE (asking.ledger->owes (Kind::patch));
+}
+
+TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnswersWhereverItIsReadLater)
+{
+    // One instance reads a message first and, in reaction, asks (a fetch, or a list from its
+    // first slot); the other reads the same message after. That message came before the question
+    // in every instance; the next one, whichever reads it first, may be its answer.
+    using Where = OwedAnswers::Where;
+    const OwedAnswers::Question firstName { Kind::patchNames, OwedAnswers::any, 0 };
+    struct Case
+    {
+        const char* what;
+        bool list;
+        std::function<bool (OwedAnswers&, const OwedAnswers::Bytes&)> knowsItElsewhere;
+    };
+    const Case cases[] {
+        { "a fetch asked elsewhere", false,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes& m) { return l.isAskedElsewhere (patch25, m); } },
+        { "a fetch awaiting its opening", false,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes& m)
+          { return l.awaitsItsOpening (patch25, Where::elsewhere, m); } },
+        { "a fetch asked or asked lately", false,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes&) { return l.asksOrAskedLately (patch25, Where::elsewhere); } },
+        { "a list's first name asked elsewhere", true,
+          [=] (OwedAnswers& l, const OwedAnswers::Bytes& m) { return l.isAskedElsewhere (firstName, m); } },
+        { "a list owed elsewhere", true,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes&) { return l.owesElsewhere (Kind::patchNames); } },
+    };
+    for (const auto& c : cases)
+    {
+        for (const auto askerReadsFirst : { true, false })
+        {
+            SCOPED_TRACE (juce::String (c.what) + (askerReadsFirst ? ", the asker reads first" : ", read here first"));
+            ManualClock clock;
+            QVT_Virtual_Midi_Port_Layer ports;
+            Instance asking (clock, ports, "in"), here (clock, ports, "in");
+            OwedAnswers::Asker page (*asking.ledger);
+            const OwedAnswers::Bytes message { 0xF0, 1, 0, 0xF7 };
+            const auto readsAndAsks = [&]
+            {
+                asking.ledger->messageArrives();
+                if (c.list)
+                    page.askInOrder (firstName, 15, 1000.0);
+                else
+                    page.ask (patch25, 1000.0);
+            };
+
+            if (askerReadsFirst)
+                readsAndAsks();
+            here.ledger->messageArrives();
+            EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "the message came before the question";
+            EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "asked twice of one message";
+            if (!askerReadsFirst)
+                readsAndAsks();
+
+            // The next message, read here first: the question was asked before it.
+            here.ledger->messageArrives();
+            EXPECT_TRUE (c.knowsItElsewhere (*here.ledger, message)) << "the next message";
+        }
+    }
 }
