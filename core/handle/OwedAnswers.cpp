@@ -30,10 +30,6 @@ bool opensAListCopy (const OwedAnswers::Entry& list, const OwedAnswers::Question
            message.empty() || message == list.firstOfList;
 }
 
-/** A question asked once the message numbered `messageNumber` had arrived (another instance read it
-    first and asked in reaction) is no question that message answers, open or ended. */
-bool askedBefore (const OwedAnswers::Entry& entry, long messageNumber) { return entry.askedAfter < messageNumber; }
-
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
 {
     return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
@@ -111,7 +107,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
                          timeoutMs,
                          {},
                          order });
-    entries.back().askedAfter = lastArrived();
+    entries.back().askedAfter = lastNumbered();
     entries.back().written = std::move (written);
     entries.back().acknowledges = acknowledges;
     wakeBy (entries.back().deadlineMs);
@@ -466,8 +462,7 @@ bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView messa
             return anyKept (other,
                             [&] (Entry& e, bool)
                             {
-                                return e.order.applies() && fits (e.question, answer) &&
-                                       askedBefore (e, messagesHeard) &&
+                                return e.order.applies() && fits (e.question, answer) && askedBefore (e, *this) &&
                                        e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
                             });
         });
@@ -481,10 +476,8 @@ bool OwedAnswers::owesElsewhere (Kind kind) const
             // One past its wait is ended at its next call, as `owes` there would end it first.
             const auto now = other.clock.nowMs();
             return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e) {
-                                    return e.question.kind == kind && e.deadlineMs > now &&
-                                           askedBefore (e, messagesHeard);
-                                });
+                                [&] (const Entry& e)
+                                { return e.question.kind == kind && e.deadlineMs > now && askedBefore (e, *this); });
         });
 }
 
@@ -493,7 +486,7 @@ bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
     const auto asksIt = [&] (const OwedAnswers& ledger)
     {
         return anyKept (ledger, [&] (const Entry& e, bool)
-                        { return fits (e.question, answer) && (&ledger == this || askedBefore (e, messagesHeard)); });
+                        { return fits (e.question, answer) && (&ledger == this || askedBefore (e, *this)); });
     };
     return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
 }
@@ -536,7 +529,7 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                             // An ended one only answered, and only for a neighbour.
                             if (e.order.applies() || e.acknowledges || !fits (e.question, answer) ||
                                 (!open && (reader == nullptr || !e.answered)) ||
-                                (reader != nullptr && !askedBefore (e, reader->messagesHeard)))
+                                (reader != nullptr && !askedBefore (e, *reader)))
                                 return false;
                             if (e.answer.empty())
                                 return true;
@@ -566,22 +559,45 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
     return found;
 }
 
-void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
-{
-    neighbours = std::move (ledgers);
-    messagesHeard = lastArrived();
-}
+void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
 
-long OwedAnswers::lastArrived() const
+void OwedAnswers::messageNumbered (BytesView message)
 {
-    auto last = messagesHeard;
+    auto number = InstrumentMessages::none;
+    auto everyNeighbourRead = std::numeric_limits<long>::max();
     anyNeighbour (
         [&] (const OwedAnswers& other)
         {
-            last = std::max (last, other.messagesHeard);
+            const auto there = other.numbering.numberAfter (numbering.last(), message);
+            if (there != InstrumentMessages::none && (number == InstrumentMessages::none || there < number))
+                number = there;
+            everyNeighbourRead = std::min (everyNeighbourRead, other.numbering.last());
+            return false;
+        });
+    if (number == InstrumentMessages::none)
+        number = lastNumbered() + 1; // read here first
+    numbering.read (number, message, everyNeighbourRead, everyNeighbourRead != std::numeric_limits<long>::max());
+    readingNumber = number;
+}
+
+long OwedAnswers::lastNumbered() const
+{
+    auto last = numbering.last();
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            last = std::max (last, other.numbering.last());
             return false;
         });
     return last;
+}
+
+bool OwedAnswers::askedBefore (const Entry& entry, const OwedAnswers& reader)
+{
+    // A question asked once the message being read had come (another instance read it first and
+    // asked in reaction) is no question that message answers, open or ended.
+    return entry.askedAfter == InstrumentMessages::none || reader.readingNumber == InstrumentMessages::none ||
+           entry.askedAfter < reader.readingNumber;
 }
 
 bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& reader)
@@ -590,7 +606,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
         *this,
         [&] (Entry& e, bool open)
         {
-            if (!fits (e.question, answer) || !askedBefore (e, reader.messagesHeard))
+            if (!fits (e.question, answer) || !askedBefore (e, reader))
                 return false;
             // Still open: this ledger may read the message after the neighbour. (Past its wait, not
             // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took

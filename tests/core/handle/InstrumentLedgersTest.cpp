@@ -25,6 +25,13 @@ struct Instance
     {
     }
 
+    /** Reads `message` as the handle hands it over: numbered on the instrument, then read. */
+    void reads (const OwedAnswers::Bytes& message) const
+    {
+        ledger->messageNumbered (message);
+        ledger->messageArrives();
+    }
+
     std::unique_ptr<OwedAnswers> ledger;
     std::unique_ptr<Membership> membership;
 };
@@ -38,20 +45,18 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     const OwedAnswers::Bytes answer { 0xF0, 1, 2, 0xF7 }, another { 0xF0, 1, 3, 0xF7 };
     OwedAnswers::Asker page (*asking.ledger);
 
-    // Each message the instrument sends, read by both.
-    const auto bothRead = [&]
-    {
-        asking.ledger->messageArrives();
-        here.ledger->messageArrives();
-    };
     page.ask (patch25, 1000.0);
-    bothRead();
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer)) << "open";
     EXPECT_FALSE (asking.ledger->isAskedElsewhere (patch25, answer)) << "asked here is not elsewhere";
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::patch, 2, 6 }, answer)) << "another slot";
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, 2, 5 }, answer)) << "another kind";
 
     // The asker read the answer first: only that message is its, and only its bytes.
+    const auto bothRead = [&]
+    {
+        asking.ledger->messageArrives();
+        here.ledger->messageArrives();
+    };
     bothRead();
     asking.ledger->take (patch25, true, answer);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer));
@@ -64,7 +69,6 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     // Unanswered: anything of its form is its late or split answer, until its echo wait ends.
     page.ask ({ Kind::sequence, OwedAnswers::any, 7 }, 1000.0);
     clock.advance (1500.0);
-    bothRead();
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
     clock.advance (600.0);
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
@@ -149,7 +153,6 @@ TEST (InstrumentLedgers, ALedgerOrAPortLayerThatWentFirstIsPassedOverAndAHandleT
     Instance asking (clock, *ports, "in"), here (clock, *ports, "in"), third (clock, *ports, "in");
     OwedAnswers::Asker page (*asking.ledger);
     page.ask (patch25, 1000.0);
-    here.ledger->messageArrives();
 
     // The port layer goes before the handles: it is never read, only told apart.
     ports.reset();
@@ -178,7 +181,6 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     OwedAnswers::Asker page (*asking.ledger);
 
     page.ask (patch25, 1000.0);
-    here.ledger->messageArrives(); // the message read here next
     using Where = OwedAnswers::Where;
     struct Case
     {
@@ -222,7 +224,6 @@ TEST (InstrumentLedgers, AnotherInstancesOpenQuestionOfAKindIsKnownWithinItsWait
     OwedAnswers::Asker page (*asking.ledger);
 
     page.ask (patch25, 1000.0);
-    here.ledger->messageArrives(); // the message read here next
     EXPECT_TRUE (here.ledger->owesElsewhere (Kind::patch));
     EXPECT_FALSE (asking.ledger->owesElsewhere (Kind::patch)) << "asked here is not elsewhere";
     EXPECT_FALSE (here.ledger->owesElsewhere (Kind::sequence)) << "another kind";
@@ -280,7 +281,7 @@ TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnsw
             const OwedAnswers::Bytes message { 0xF0, 1, 0, 0xF7 };
             const auto readsAndAsks = [&]
             {
-                asking.ledger->messageArrives();
+                asking.reads (message);
                 if (c.list)
                     page.askInOrder (firstName, 15, 1000.0);
                 else
@@ -289,14 +290,14 @@ TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnsw
 
             if (askerReadsFirst)
                 readsAndAsks();
-            here.ledger->messageArrives();
+            here.reads (message);
             EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "the message came before the question";
             EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "asked twice of one message";
             if (!askerReadsFirst)
                 readsAndAsks();
 
             // The next message, read here first: the question was asked before it.
-            here.ledger->messageArrives();
+            here.reads (message);
             EXPECT_TRUE (c.knowsItElsewhere (*here.ledger, message)) << "the next message";
         }
     }
