@@ -121,7 +121,11 @@ void MidiDevice::routeSysExToState (juce::MidiMessage message)
     JUCE_ASSERT_MESSAGE_THREAD
     // The model byte follows the three-byte maker identifier; the state object checks the rest.
     if (state != nullptr && message.getRawDataSize() > 4 && message.getRawData()[4] == modelId)
+    {
+        if (auto* ledger = state->owedAnswers())
+            ledger->messageNumbered ({ message.getRawData(), (size_t) message.getRawDataSize() });
         state->handleSysEx (std::move (message));
+    }
 }
 
 bool MidiDevice::isFirstTovinSynth() const { return modelId == firstTovinSynth; }

@@ -107,6 +107,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
                          timeoutMs,
                          {},
                          order });
+    entries.back().askedAfter = lastNumbered();
     entries.back().written = std::move (written);
     entries.back().acknowledges = acknowledges;
     wakeBy (entries.back().deadlineMs);
@@ -455,7 +456,7 @@ bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, con
         ledger,
         [&] (auto& e, bool open)
         {
-            if (!fits (e.question, answer))
+            if (!fits (e.question, answer) || !askedBefore (e, reader))
                 return false;
             // Still open: this ledger may read the message after the neighbour. (Past its wait, not
             // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
@@ -516,7 +517,7 @@ bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView messa
             return anyKept (other,
                             [&] (Entry& e, bool)
                             {
-                                return e.order.applies() && fits (e.question, answer) &&
+                                return e.order.applies() && fits (e.question, answer) && askedBefore (e, *this) &&
                                        e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
                             });
         });
@@ -525,19 +526,23 @@ bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView messa
 bool OwedAnswers::owesElsewhere (Kind kind) const
 {
     return anyNeighbour (
-        [kind] (const OwedAnswers& other)
+        [this, kind] (const OwedAnswers& other)
         {
             // One past its wait is ended at its next call, as `owes` there would end it first.
             const auto now = other.clock.nowMs();
             return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e) { return e.question.kind == kind && e.deadlineMs > now; });
+                                [&] (const Entry& e)
+                                { return e.question.kind == kind && e.deadlineMs > now && askedBefore (e, *this); });
         });
 }
 
 bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
 {
     const auto asksIt = [&] (const OwedAnswers& ledger)
-    { return anyKept (ledger, [&] (const Entry& e, bool) { return fits (e.question, answer); }); };
+    {
+        return anyKept (ledger, [&] (const Entry& e, bool)
+                        { return fits (e.question, answer) && (&ledger == this || askedBefore (e, *this)); });
+    };
     return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
 }
 
@@ -578,7 +583,8 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                         {
                             // An ended one only answered, and only for a neighbour.
                             if (e.order.applies() || e.acknowledges || !fits (e.question, answer) ||
-                                (!open && (reader == nullptr || !e.answered)))
+                                (!open && (reader == nullptr || !e.answered)) ||
+                                (reader != nullptr && !askedBefore (e, *reader)))
                                 return false;
                             if (e.answer.empty())
                                 return true;
@@ -609,3 +615,42 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 }
 
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
+
+void OwedAnswers::messageNumbered (BytesView message)
+{
+    auto number = InstrumentMessages::none;
+    auto everyNeighbourRead = std::numeric_limits<long>::max();
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            const auto there = other.numbering.numberAfter (numbering.last(), message);
+            if (there != InstrumentMessages::none && (number == InstrumentMessages::none || there < number))
+                number = there;
+            everyNeighbourRead = std::min (everyNeighbourRead, other.numbering.last());
+            return false;
+        });
+    if (number == InstrumentMessages::none)
+        number = lastNumbered() + 1; // read here first
+    numbering.read (number, message, everyNeighbourRead, everyNeighbourRead != std::numeric_limits<long>::max());
+    readingNumber = number;
+}
+
+long OwedAnswers::lastNumbered() const
+{
+    auto last = numbering.last();
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            last = std::max (last, other.numbering.last());
+            return false;
+        });
+    return last;
+}
+
+bool OwedAnswers::askedBefore (const Entry& entry, const OwedAnswers& reader)
+{
+    // A question asked once the message being read had come (another instance read it first and
+    // asked in reaction) is no question that message answers, open or ended.
+    return entry.askedAfter == InstrumentMessages::none || reader.readingNumber == InstrumentMessages::none ||
+           entry.askedAfter < reader.readingNumber;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handle/InstrumentMessages.h"
 #include "core/handle/OwedListReads.h"
 #include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
@@ -306,10 +307,16 @@ public:
     /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
     void listenBeside (std::shared_ptr<const Neighbours> ledgers);
 
-    /** Numbers each message of the instrument as the state object begins to read it: a neighbour
-        asked twice about one message this ledger reads answers alike. The numbers of two ledgers
+    /** Counts each message of the instrument as the state object begins to read it: a neighbour
+        asked twice about one message this ledger reads answers alike. These counts of two ledgers
         are never compared (one may have opened later, or missed a message the other read). */
     void messageArrives() { ++messagesHeard; }
+
+    /** Numbers the message the handle hands its state object next, once for every instance on the
+        instrument (`InstrumentMessages`): a question records the number of the last message any
+        instance had read when it was asked, and the message read here answers it only if it came
+        after (another instance may have read it first and asked in reaction). */
+    void messageNumbered (BytesView message);
 
     /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
         question another ledger of the same instrument has open, or one it ended lately, answered
@@ -377,6 +384,9 @@ public:
         bool echoed = false;
         /** Which neighbour read the message that opened its answer, as the one it was opened by. */
         OwedAnswerReads openingReads;
+        /** The number of the instrument's last message when it was asked, read by any instance:
+            that message and every one before it came before the question and answer nothing of it. */
+        long askedAfter = InstrumentMessages::none;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -413,6 +423,12 @@ private:
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
+    /** Whether `entry` was asked before the message `reader` reads now came, as far as both are
+        numbered (a message read past the handle, or a question asked before the first message,
+        is judged by the ledger's other rules alone). */
+    static bool askedBefore (const Entry& entry, const OwedAnswers& reader);
+    /** The number of the instrument's last message, read here or by a neighbour first. */
+    long lastNumbered() const;
     /** The other live ledgers of the same instrument: those that read the message read now too. */
     std::vector<const void*> listeners() const;
     /** `isAskedElsewhere` from the side of `ledger`, which may have asked, `reader` the one that
@@ -437,6 +453,8 @@ private:
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
     long messagesHeard = 0;
+    InstrumentMessages numbering;
+    long readingNumber = InstrumentMessages::none;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OwedAnswers)
     JUCE_DECLARE_NON_COPYABLE (OwedAnswers)

@@ -437,4 +437,56 @@ TEST (TovinRhythmPresetNames, TwoListsAnotherInstanceReadFirstAreReadHereAsItsLi
         }
     }
 }
+TEST (TovinRhythmPresetNames, AListAskedOnReadingALonePickIsNoListOfThatPickWhereItIsReadAfter)
+{
+    // The musician picks slot 0 by its name alone. Whichever instance reads it first asks for the
+    // names at once (this one's librarian is short of them; there, a librarian like it), and that
+    // list awaits slot 0 when the other instance reads the same message: it came before the list
+    // was asked, so it is the pick in both, in either reading order.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const auto readHereFirst : { true, false })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + (readHereFirst ? ", read here first" : ", read there first"));
+            NamesRig rig (slotKind);
+            auto& other = rig.state.openAnotherInstance();
+            OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
+            rig.advance (500);
+
+            const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, 0, "PICKED");
+            const auto readThere = [&]
+            {
+                other.handle->routeSysExToState (pick);
+                rig.asksForNames (otherLibrarian);
+            };
+            if (!readHereFirst)
+                readThere();
+            rig.fromInstrument (pick);
+            EXPECT_EQ (rig.listsAsked(), 1) << "short of names, the librarian asks for them";
+            if (readHereFirst)
+                readThere();
+
+            rig.expectCurrent (0, "PICKED");
+            EXPECT_EQ (other.tab.relays, std::vector<StateObjectRig::Relay> { StateObjectRig::forwarded (pick) })
+                << "the second instance takes it as the pick";
+
+            // Both lists then come whole, each instance reading them in the same order: no pick.
+            for (int list = 0; list < 2; ++list)
+            {
+                for (int slot = 0; slot < slotKind.slots; ++slot)
+                {
+                    rig.fromInstrument (rig.listedName (slot));
+                    other.handle->routeSysExToState (rig.listedName (slot));
+                }
+            }
+            rig.expectListed();
+            rig.expectCurrent (0, "PICKED");
+            for (int slot = 0; slot < slotKind.slots; ++slot)
+                EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(),
+                                       StateObjectRig::forwarded (rig.listedName (slot))),
+                           0)
+                    << "the lists' name of " << slot << " is no pick there";
+        }
+    }
+}
 } // namespace RhythmNameLists

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -22,6 +23,13 @@ struct Instance
         : ledger (std::make_unique<OwedAnswers> (clock))
         , membership (std::make_unique<Membership> (ports, input, *ledger))
     {
+    }
+
+    /** Reads `message` as the handle hands it over: numbered on the instrument, then read. */
+    void reads (const OwedAnswers::Bytes& message) const
+    {
+        ledger->messageNumbered (message);
+        ledger->messageArrives();
     }
 
     std::unique_ptr<OwedAnswers> ledger;
@@ -284,4 +292,64 @@ TEST (InstrumentLedgers, AnotherInstancesOpenQuestionOfAKindIsKnownWithinItsWait
     EXPECT_FALSE (here.ledger->owesElsewhere (Kind::patch));
     EXPECT_EQ (asking.ledger->openEntries().size(), 1u) << "the asker's ledger ends it at its next call";
     EXPECT_FALSE (asking.ledger->owes (Kind::patch));
+}
+
+TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnswersWhereverItIsReadLater)
+{
+    // One instance reads a message first and, in reaction, asks (a fetch, or a list from its
+    // first slot); the other reads the same message after. That message came before the question
+    // in every instance; the next one, whichever reads it first, may be its answer.
+    using Where = OwedAnswers::Where;
+    const OwedAnswers::Question firstName { Kind::patchNames, OwedAnswers::any, 0 };
+    struct Case
+    {
+        const char* what;
+        bool list;
+        std::function<bool (OwedAnswers&, const OwedAnswers::Bytes&)> knowsItElsewhere;
+    };
+    const Case cases[] {
+        { "a fetch asked elsewhere", false,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes& m) { return l.isAskedElsewhere (patch25, m); } },
+        { "a fetch awaiting its opening", false,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes& m)
+          { return l.awaitsItsOpening (patch25, Where::elsewhere, m); } },
+        { "a fetch asked or asked lately", false,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes&) { return l.asksOrAskedLately (patch25, Where::elsewhere); } },
+        { "a list's first name asked elsewhere", true,
+          [=] (OwedAnswers& l, const OwedAnswers::Bytes& m) { return l.isAskedElsewhere (firstName, m); } },
+        { "a list owed elsewhere", true,
+          [] (OwedAnswers& l, const OwedAnswers::Bytes&) { return l.owesElsewhere (Kind::patchNames); } },
+    };
+    for (const auto& c : cases)
+    {
+        for (const auto askerReadsFirst : { true, false })
+        {
+            SCOPED_TRACE (juce::String (c.what) + (askerReadsFirst ? ", the asker reads first" : ", read here first"));
+            ManualClock clock;
+            QVT_Virtual_Midi_Port_Layer ports;
+            Instance asking (clock, ports, "in"), here (clock, ports, "in");
+            OwedAnswers::Asker page (*asking.ledger);
+            const OwedAnswers::Bytes message { 0xF0, 1, 0, 0xF7 };
+            const auto readsAndAsks = [&]
+            {
+                asking.reads (message);
+                if (c.list)
+                    page.askInOrder (firstName, 15, 1000.0);
+                else
+                    page.ask (patch25, 1000.0);
+            };
+
+            if (askerReadsFirst)
+                readsAndAsks();
+            here.reads (message);
+            EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "the message came before the question";
+            EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "asked twice of one message";
+            if (!askerReadsFirst)
+                readsAndAsks();
+
+            // The next message, read here first: the question was asked before it.
+            here.reads (message);
+            EXPECT_TRUE (c.knowsItElsewhere (*here.ledger, message)) << "the next message";
+        }
+    }
 }
