@@ -76,7 +76,9 @@ struct ZelkaDravikPatchRead
       shows it the musician's pick, unless a list here or elsewhere awaits that name.
     - A name taken as current and the dump after it that names its place are an answer put
       elsewhere: the name and the dump before it are taken back, and so is a lone name before a
-      copy or late answer of its place (another program's fetch of a slot just fetched). */
+      copy or late answer of its place (another program's fetch of a slot just fetched).
+    - A name of another instance's list while no list is open there is that list's copy or late
+      rest, as it is in that instance: a dump behind it is read alike in both. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
 {
 public:
@@ -189,6 +191,8 @@ public:
                     ? What::currentName
                     : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
                 bank, slot };
+        if (isAListsCopyOrLateElsewhere())
+            now.what = What::strayName;
         noteWhereAListStands();
         // A dump another instance here asked for may bring its name after it too, unless a page here
         // asked for that; a name of another place is no part of that answer.
@@ -212,6 +216,14 @@ private:
     bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message) const
     {
         return gate.ledger().wouldBeAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
+    }
+    /** True when the name read `now` met another instance's list while no list there is open: its
+        copy or late rest, a stray name as in the instance that asked, where a first slot's dump
+        behind it is no more held for its name than here. */
+    bool isAListsCopyOrLateElsewhere() const
+    {
+        return isAListsName() && !gate.lastMatch().belongsToAPage() &&
+               !gate.ledger().owesElsewhere (OwedAnswers::Kind::patchNames);
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */

@@ -1029,17 +1029,19 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
     // that came while a patch is asked, or right behind the first name a list awaits, waits for
     // its name, and the pick is the one not to lose: a name right after such a dump (a fetch's
     // answer, or the other program's first fetch) makes the two the instrument's own. Else they
-    // read as fetches, and the patch stays.
+    // read as fetches, and the patch stays. So do they behind the first bank's names answered a
+    // while ago, whose first name (of the same bytes) then reads as that list's copy in every instance.
     using Kind = OwedAnswers::Kind;
     struct Before
     {
         const char* what;
-        bool askedHere;         // by the first instance, else by the second
-        bool ofTheFetchedSlot;  // the fetch before was of the very slot the other program fetches
-        bool asks;              // a fetch comes before
-        int answers;            // how often that fetch is answered
-        bool dumpAlone;         // by its dump alone, else its name and then its dump
-        bool listAsked = false; // the first bank's names asked here, none come yet
+        bool askedHere;            // by the first instance, else by the second
+        bool ofTheFetchedSlot;     // the fetch before was of the very slot the other program fetches
+        bool asks;                 // a fetch comes before
+        int answers;               // how often that fetch is answered
+        bool dumpAlone;            // by its dump alone, else its name and then its dump
+        bool listAsked = false;    // the first bank's names asked here, none come yet
+        bool listAnswered = false; // those names (asked where `askedHere` says) answered a while ago
     };
     const Before befores[] {
         { "nothing", false, false, false, 0, false },
@@ -1050,6 +1052,9 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
         { "the second instance's fetch of the slot, answered by its dump", false, true, true, 1, true },
         { "this instance's fetch of the slot, answered by its dump", true, true, true, 1, true },
         { "the first bank's names asked here", true, false, false, 0, false, true },
+        { "the first bank's names answered here a while ago", true, false, false, 0, false, false, true },
+        { "the first bank's names answered in the second instance a while ago", false, false, false, 0, false, false,
+          true },
     };
     struct Slot
     {
@@ -1080,6 +1085,15 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                         page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
                     if (before.listAsked)
                         rig.state->awaitNames (Kind::patchNames, 0);
+                    if (before.listAnswered)
+                    {
+                        std::vector<juce::String> names { "Fetched" };
+                        for (int slot = 1; slot < 100; ++slot)
+                            names.push_back ("L" + juce::String (slot));
+                        (before.askedHere ? rig.state : other.state)->awaitNames (Kind::patchNames, 0);
+                        rig.deliver (SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names));
+                        rig.rig.clock.advance (2500);
+                    }
                     for (int i = 0; i < before.answers; ++i) // as the slot holds it
                         rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) }
                                                       : std::vector { name (asked, "Asked"), dump (asked, 3) });
