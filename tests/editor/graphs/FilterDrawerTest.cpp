@@ -94,6 +94,8 @@ TEST (FilterDrawer, PointsAreRecreatedOnlyWhenTheTypeChanges)
     drawer.setBounds (0, 0, 200, 100);
     const auto before =
         juce::Array<QVT_Filter_Patterns::QVT_Filter_Point*> (drawer.getPoints().begin(), drawer.getPoints().size());
+    // A freed point's address may be handed to its successor, so its end is watched, not its address.
+    std::vector<juce::Component::SafePointer<juce::Component>> watched (before.begin(), before.end());
     const auto firstCurve = pointsOf (drawer.getCurve());
 
     for (const auto child : { 1, 2, 3 })
@@ -106,7 +108,8 @@ TEST (FilterDrawer, PointsAreRecreatedOnlyWhenTheTypeChanges)
 
     tree.getChild (0).setProperty ("Value", 1, nullptr);
     EXPECT_EQ (drawer.getPoints().size(), 5);
-    EXPECT_FALSE (before.contains (drawer.getPoints()[0]));
+    EXPECT_TRUE (std::all_of (watched.begin(), watched.end(), [] (const auto& point) { return point == nullptr; }))
+        << "the old points are deleted";
     EXPECT_EQ (drawer.getNumChildComponents(), 5) << "the old points are gone";
 
     // Each point is a small square (side 0.025 of the height) centred on its place.
