@@ -30,12 +30,14 @@ struct WendraPatchRead
         {
         }
 
-        bool ofAList = false;           // an `otherName` of a list a page here or another instance asked for
-        bool behindHeldDump = false;    // an `otherName` right behind a held dump of its place
-        bool restBehindOwnName = false; // a `heldDump` owed, right behind the instrument's own name
-        bool aRest = false;             // a `heldDump` that may be the rest of an answer whose name was
-                                        // read: here, or by the other instance that asked
-        bool paidOwedDump = false;      // a `heldDump` that paid the dump an answer's name owed
+        bool ofAList = false;             // an `otherName` of a list a page here or another instance asked for
+        bool behindHeldDump = false;      // an `otherName` right behind a held dump of its place
+        bool restBehindOwnName = false;   // a `heldDump` owed, right behind the instrument's own name
+        bool aRest = false;               // a `heldDump` that may be the rest of an answer whose name was
+                                          // read: here, or by the other instance that asked
+        bool paidOwedDump = false;        // a `heldDump` that paid the dump an answer's name owed
+        bool behindNameAfterRest = false; // an `answerDump` right behind a name that opened an answer
+                                          // after a held rest (`behindHeldDump`)
 
         bool isAListsNameOf (int b, int s) const
         {
@@ -85,7 +87,12 @@ struct WendraPatchRead
       a held rest, while a fetch of any place (here, or by another instance, which reads it so
       too) still awaits its opening, opens that fetch's answer, which the instrument gave for this
       slot: the current patch stays. (The musician's pick of the slot between the answer's name and
-      its rest reads the same; the asker's reading is the one every instance can share.)
+      its rest reads the same; the asker's reading is the one every instance can share.) A name
+      right behind the instrument's own name and a held rest that repeats the opening of a fetch
+      of the place ended here (its copy or late answer) waits for the next message too. Behind the
+      dump that made such a name an answer, the same name again is no copy: the held rest, the
+      name, the dump and this name are the musician's pick of the slot reported twice (dump, name,
+      dump, name), and the awaited answer is yet to come.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
 
@@ -107,14 +114,15 @@ public:
         const auto owedByAnAnswer = paysOwedDump (bank, slot);
         // Only a fetch here that read its name takes the dump behind a name of its place: behind
         // another instance's name it may be the musician's pick.
+        auto own = false;
         if (justBefore.is (What::otherName, bank, slot) && aFetchHereBegan (bank, slot) &&
             gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
                           std::forward<HandOver> (handOver)))
-        {
             now = { What::answerDump, bank, slot };
-            return false;
-        }
-        return tookOwnDump (bank, slot, messageType, owedByAnAnswer);
+        else
+            own = tookOwnDump (bank, slot, messageType, owedByAnAnswer);
+        now.behindNameAfterRest = now.what == What::answerDump && justBefore.behindHeldDump;
+        return own;
     }
 
     /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
@@ -138,13 +146,16 @@ public:
                 onAnswerForElsewhere (currentName);
         }
         else if (justBefore.is (What::answerDump, bank, slot) &&
-                 !(OwedAnswers::BytesView (bytes, (size_t) size) == answersName))
+                 (justBefore.behindNameAfterRest || !(OwedAnswers::BytesView (bytes, (size_t) size) == answersName)))
         {
             // Another name of its place right behind an answer's dump, and no copy of that answer's
             // name: the musician picked the fetched slot between the answer's name and its dump, so
             // that dump and this name are the instrument's own report, and the answer still owes its
             // dump. (Another program's fetch of the slot, changed meanwhile, reads the same; the pick
             // is the one not to lose.)
+            // Where that answer's name came right behind a held rest, a copy of it is no copy either:
+            // the rest, the name, the dump and this name are the instrument's own reports of one slot
+            // picked twice (dump, name, dump, name), and the fetch's answer is yet to come.
             heldDumpIsOwn();
             owesDump (bank, slot);
         }
@@ -158,13 +169,15 @@ public:
             // leaves the held dump an answer.
             // So does a name a fetch of the place (here or in another instance) still awaits from
             // its opening, where that held dump may be a rest: an earlier fetch's, right before
-            // that answer.
+            // that answer. So does one that repeats the opening of a fetch of the place ended
+            // here: its copy or late answer, whose dump may follow.
             // A copy of the name that opened the answer owing that rest here, while a fetch of any
             // place (here or in another instance) still awaits its opening, opens that fetch's
             // answer: the instrument answered it for this slot.
             const OwedAnswers::BytesView name { bytes, (size_t) size };
             if ((justBefore.restBehindOwnName || (justBefore.aRest && awaitsItsName (readings[0], name))) &&
-                opensAFetchsAnswer (readings[0], messageType, handOver))
+                (opensAFetchsAnswer (readings[0], messageType, handOver) ||
+                 gate.isCopyOrLate (readings[0].answer, messageType, readings[0].endsTheAnswer)))
                 opened = true;
             else if (justBefore.paidOwedDump && name == answersName && aFetchOfAnyPlaceAwaitsItsName (name))
                 opened = true;

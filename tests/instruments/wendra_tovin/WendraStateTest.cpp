@@ -694,3 +694,45 @@ TEST (WendraState, AFetchAnsweredForTheSlotWhoseRestCameLateLeavesThePickCurrent
         }
     }
 }
+
+namespace
+{
+/** Each instance fetches 0-6, the other instance's answer ("Stored") coming in parts, its dump late;
+    meanwhile the musician picks 0-6 twice and the instrument reports it once more (dump, then name,
+    each "Own"); then the late dump and the first instance's answer come. */
+template <typename Patches>
+void theSlotTwoFetchesAwaitPickedTwiceBeforeTheirAnswers()
+{
+    SCOPED_TRACE (Patches::family);
+    typename Patches::Rig r;
+    auto& other = r.openAnotherInstance();
+    ASSERT_TRUE (r.play ({ Patches::dump (2, 6, 42), Patches::name (2, 6, "Mine") }));
+    OwedAnswers::Asker othersPage (*other.state->owedAnswers()), page (*r.state->owedAnswers());
+
+    othersPage.ask ({ OwedAnswers::Kind::patch, 0, 6 }, 2000.0);
+    ASSERT_TRUE (r.play ({ Patches::name (0, 6, "Stored") }));
+    page.ask ({ OwedAnswers::Kind::patch, 0, 6 }, 2000.0);
+    ASSERT_TRUE (r.play ({ Patches::dump (0, 6, 92), Patches::name (0, 6, "Own") }));
+    r.rig.clock.advance (500.0);
+    ASSERT_TRUE (r.play ({ Patches::dump (0, 6, 10), Patches::name (0, 6, "Own") }));
+    ASSERT_TRUE (r.play ({ Patches::dump (0, 6, 56), Patches::name (0, 6, "Own") }));
+    ASSERT_TRUE (r.play ({ Patches::dump (0, 6, 18), Patches::name (0, 6, "Stored"), Patches::dump (0, 6, 18) }));
+
+    for (const auto* state : { r.state, other.state })
+    {
+        SCOPED_TRACE (state == r.state ? "the first instance" : "the other instance");
+        EXPECT_EQ (std::make_pair (state->patchBank, state->patchSlot), std::make_pair (0, 6));
+        EXPECT_EQ (state->patchName, juce::String ("Own"));
+        EXPECT_EQ ((int) state->patchImage[0], 56);
+    }
+}
+} // namespace
+
+TEST (WendraState, TheSlotTwoFetchesAwaitPickedTwiceStaysTheInstrumentsOwnBehindTheirLateAnswers)
+{
+    // Behind the answer's dump that a name after a held rest opened, the same name again is the
+    // musician's report, not that answer's copy; the late rest, then a name a fetch here read
+    // before, opens the awaited answer.
+    theSlotTwoFetchesAwaitPickedTwiceBeforeTheirAnswers<WendraPatches>();
+    theSlotTwoFetchesAwaitPickedTwiceBeforeTheirAnswers<Synth2Patches>();
+}
