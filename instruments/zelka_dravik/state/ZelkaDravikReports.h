@@ -75,7 +75,8 @@ struct ZelkaDravikPatchRead
       unless a page here asked for it. A first slot's dump asked elsewhere is held: a name after it
       shows it the musician's pick, unless a list here or elsewhere awaits that name.
     - A name taken as current and the dump after it that names its place are an answer put
-      elsewhere: the name and the dump before it are taken back, and so is a lone name before a
+      elsewhere: the name and the dump before it are taken back (with none heard before them,
+      both stay: nothing else is known the instrument played), and so is a lone name before a
       copy or late answer of its place (another program's fetch of a slot just fetched).
     - A name of another instance's list while no list is open there is that list's copy or late
       rest, as it is in that instance: a dump behind it is read alike in both. */

@@ -208,12 +208,10 @@ void ZelkaDravikState::onPatchName (const Message& message)
 
 void ZelkaDravikState::takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName)
 {
+    // With none heard before it, the name stays, as its dump does: nothing else is known the
+    // instrument played.
     if (formerName.empty())
-    {
-        patchName = "Patch 0";
-        patchBank = patchSlot = 0;
         return;
-    }
 
     const juce::MidiMessage report (formerName.data(), (int) formerName.size());
     const Message former (report);

@@ -129,7 +129,7 @@ private:
     /** A sequence's or effect preset's name: true when the instrument reports its own. */
     bool isOwnName (const Message&, OwedAnswers::Kind list);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
-        current again, and the editor is shown it again. */
+        current again, and the editor is shown it again (none heard before: the name stays). */
     void takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);

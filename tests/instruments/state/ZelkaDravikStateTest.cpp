@@ -1196,6 +1196,40 @@ TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRi
         }
 }
 
+TEST (ZelkaDravikState, TheFirstPatchAnInstanceHeardStaysCurrentWhenADumpOfItsPlaceShowsItsNameAnAnswer)
+{
+    // The instrument's own report (a dump naming no place, then its name) and then a dump that
+    // names the name's place read as an answer put elsewhere (name, then dump): the name and the
+    // dump go back to what was current before them. With nothing heard before, there is nothing
+    // to go back to, and both stay what the instrument reported.
+    using Kind = OwedAnswers::Kind;
+    const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 33, "Own 0-33");
+    const auto answerOfItsPlace = SimulatedDumps::zelkaDravikPatchDump (24, 0, 33, [] (int p) { return p; });
+    for (const auto* asker : { "here", "by another instance", "nowhere" })
+    {
+        SCOPED_TRACE (juce::String ("slot 32 asked ") + asker);
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver ({ own, ownName });
+        rig.rig.clock.advance (200);
+        const auto asking = juce::String (asker) == "here" ? rig.state : other.state;
+        OwedAnswers::Asker page (*asking->owedAnswers());
+        if (juce::String (asker) != "nowhere")
+            page.ask ({ Kind::patch, 0, 32 }, 2000.0);
+
+        rig.deliver (answerOfItsPlace);
+        rig.rig.clock.advance (500);
+
+        for (auto* state : { rig.state, other.state })
+        {
+            ASSERT_EQ (state->patchImage.size(), 128);
+            EXPECT_EQ (state->patchImage[5], 15);
+            EXPECT_EQ (state->patchName, "Own 0-33");
+        }
+    }
+}
+
 TEST (ZelkaDravikState, TheMusicianSteppingToTheNextEffectPresetOrSequencePicksItAndDoesNotStartAList)
 {
     // The instrument reports a pick as its name alone: names in slot order that no list asked for
