@@ -243,7 +243,7 @@ void OwedAnswers::answeredLate (Entry& record, bool endsTheAnswer, BytesView mes
 {
     // The message being read may be told twice, as a late answer's and as its last.
     if (!message.empty() && (record.answer.empty() || !(message == record.answer.back())))
-        record.answer.push_back (message.copy());
+        keep (record, message);
     if (!endsTheAnswer)
         return;
     // Answered now, with the bytes kept: its copy may follow within its wait from now, told by them
@@ -252,6 +252,13 @@ void OwedAnswers::answeredLate (Entry& record, bool endsTheAnswer, BytesView mes
     record.echoed = !record.answered;
     record.copied = 0;
     record.deadlineMs = std::max (record.deadlineMs, clock.nowMs() + record.timeoutMs);
+}
+
+void OwedAnswers::keep (Entry& entry, BytesView message)
+{
+    if (entry.answer.empty())
+        entry.openedWith = readingNumber;
+    entry.answer.push_back (message.copy());
 }
 
 void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
@@ -398,7 +405,7 @@ OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, Byte
                 continue;
 
             if (!message.empty() && !entry->order.applies())
-                entry->answer.push_back (message.copy());
+                keep (*entry, message);
             else if (!message.empty() && entry->order.next == entry->order.first)
                 entry->firstOfList = message.copy();
             const auto match = matchOf (*entry);
@@ -557,16 +564,16 @@ int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int asker
     return owed;
 }
 
-bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message)
+bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message) const
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.
     // A neighbour's answer opened by the message read here (it read it first) still awaited it, so
-    // is one answered by it and ended since: each reader counts its opening once.
-    const auto awaitsIt = [&] (OwedAnswers& ledger)
+    // is one answered by it and ended since: the very message that opened it, and no other.
+    const auto awaitsIt = [&] (const OwedAnswers& ledger)
     {
         const auto reader = &ledger != this ? this : nullptr;
         return anyKept (ledger,
-                        [&] (Entry& e, bool open)
+                        [&] (const Entry& e, bool open)
                         {
                             // An ended one only answered, and only for a neighbour.
                             if (e.order.applies() || e.acknowledges || !fits (e.question, answer) ||
@@ -575,8 +582,9 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                                 return false;
                             if (e.answer.empty())
                                 return true;
-                            return reader != nullptr && !message.empty() && message == e.answer.front() &&
-                                   e.openingReads.reads (reader, reader->readingNumber, 0, 1, 1);
+                            return reader != nullptr && !message.empty() &&
+                                   reader->readingNumber != InstrumentMessages::none &&
+                                   reader->readingNumber == e.openedWith;
                         });
     };
     return (where != Where::elsewhere && awaitsIt (*this)) || (where != Where::here && anyNeighbour (awaitsIt));

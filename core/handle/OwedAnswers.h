@@ -237,7 +237,7 @@ public:
         yet: it still awaits the first message of its answer (a fetch, its name). Judged as of
         `message`, the one this ledger reads: another instance's question that this very message
         opened (that instance read it first) awaited it still, so both judge the message alike. */
-    bool awaitsItsOpening (Question answer, Where where, BytesView message = {});
+    bool awaitsItsOpening (Question answer, Where where, BytesView message = {}) const;
 
     /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
         within its wait. Asks nothing of either ledger to change. */
@@ -377,8 +377,8 @@ public:
         size_t copied = 0;
         OwedAnswerReads answerReads;
         bool echoed = false;
-        /** Which neighbour read the message that opened its answer, as the one it was opened by. */
-        OwedAnswerReads openingReads;
+        /** The number of the message that opened its answer, which a neighbour reads as its opening. */
+        long openedWith = InstrumentMessages::none;
         /** The number of the instrument's last message when it was asked, read by any instance:
             that message and every one before it came before the question and answer nothing of it. */
         long askedAfter = InstrumentMessages::none;
@@ -403,6 +403,8 @@ private:
     /** Takes `message` as part of the late answer of `record`, which ended unanswered; the end of
         that answer makes it answered by the messages kept, so that its copy is told by them. */
     void answeredLate (Entry& record, bool endsTheAnswer, BytesView message);
+    /** Keeps `message` as the next of `entry`'s answer, the first one with its number. */
+    void keep (Entry& entry, BytesView message);
     /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
     void copiedUpTo (Entry& record, int slot, BytesView message);
     void forgetPastEchoes();

@@ -250,6 +250,7 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 2, 6 }, Where::anywhere)) << "another slot";
 
     // Its name came: the fetch is still open for its dump, and awaits its opening no more.
+    asking.reads (name);
     asking.ledger->take (patch25, false, name);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, name));
     EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::anywhere));
