@@ -243,7 +243,7 @@ void OwedAnswers::answeredLate (Entry& record, bool endsTheAnswer, BytesView mes
 {
     // The message being read may be told twice, as a late answer's and as its last.
     if (!message.empty() && (record.answer.empty() || !(message == record.answer.back())))
-        record.answer.push_back (message.copy());
+        keep (record, message);
     if (!endsTheAnswer)
         return;
     // Answered now, with the bytes kept: its copy may follow within its wait from now, told by them
@@ -254,10 +254,16 @@ void OwedAnswers::answeredLate (Entry& record, bool endsTheAnswer, BytesView mes
     record.deadlineMs = std::max (record.deadlineMs, clock.nowMs() + record.timeoutMs);
 }
 
+void OwedAnswers::keep (Entry& entry, BytesView message)
+{
+    if (entry.answer.empty())
+        entry.openedWith = readingNumber;
+    entry.answer.push_back (message.copy());
+}
+
 void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
 {
-    if (neighbours != nullptr)
-        record.listReads.took (slot, message.copy(), listeners());
+    record.listReads.took (slot, readingNumber);
     if (slot == record.order.first && record.firstOfList.empty())
         record.firstOfList = message.copy();
     // A neighbour may read an answered list's copy after this ledger: the record stays for it,
@@ -399,12 +405,12 @@ OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, Byte
                 continue;
 
             if (!message.empty() && !entry->order.applies())
-                entry->answer.push_back (message.copy());
+                keep (*entry, message);
             else if (!message.empty() && entry->order.next == entry->order.first)
                 entry->firstOfList = message.copy();
             const auto match = matchOf (*entry);
-            if (entry->order.applies() && neighbours != nullptr)
-                entry->listReads.took (reading->answer.slot, message.copy(), listeners());
+            if (entry->order.applies())
+                entry->listReads.took (reading->answer.slot, readingNumber);
             if (ends (*entry, reading->answer, reading->endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
@@ -437,18 +443,6 @@ bool OwedAnswers::anyKept (Ledger& ledger, Says&& says)
                         [&] (auto& e) { return e.deadlineMs > now && says (e, false); });
 }
 
-std::vector<const void*> OwedAnswers::listeners() const
-{
-    std::vector<const void*> others;
-    anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            others.push_back (&other);
-            return false;
-        });
-    return others;
-}
-
 template <typename Ledger>
 bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, const OwedAnswers& reader)
 {
@@ -462,7 +456,7 @@ bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, con
             // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
             // that the neighbour has yet to read, and those the neighbour reads ahead of it.
             if (open)
-                return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                return !e.order.applies() || e.listReads.readsName (&reader, reader.readingNumber, answer.slot, message,
                                                                     e.order.next, e.order.first, e.order.last);
             // Ended lately: unanswered (its answer comes late or split), or answered by this
             // message's bytes. A list's names are read as it took them, each once; so is a copy or
@@ -474,7 +468,7 @@ bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, con
                 return true;
             // A list's copy: each name as it took it, or the next one its copy awaits.
             return e.order.applies()
-                       ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                       ? e.listReads.readsName (&reader, reader.readingNumber, answer.slot, message,
                                                 opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
                                                 e.order.first, e.order.last)
                        : readsAnswer (reader, message, e);
@@ -490,11 +484,11 @@ bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, Rec
     const auto copied = record.echoed ? answer.size() : record.copied;
     // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
     if (answer.empty())
-        return reads.reads (&reader, reader.messagesHeard, 0, 1, 1);
+        return reads.reads (&reader, reader.readingNumber, 0, 1, 1);
     // The messages before where the copy stands were taken twice: as the answer, then as its copy.
     for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
         if (message == answer[index] &&
-            reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1, copied))
+            reads.reads (&reader, reader.readingNumber, index, index < copied ? 2 : 1, copied))
             return true;
     return false;
 }
@@ -509,16 +503,16 @@ bool OwedAnswers::wouldBeAskedElsewhere (Question answer, BytesView message) con
     return anyNeighbour ([&] (const OwedAnswers& other) { return asked (other, answer, message, *this); });
 }
 
-bool OwedAnswers::takeListsUnreadNameElsewhere (Question answer, BytesView message)
+bool OwedAnswers::isListsNameElsewhere (Question answer) const
 {
     return anyNeighbour (
-        [&] (OwedAnswers& other)
+        [&] (const OwedAnswers& other)
         {
             return anyKept (other,
-                            [&] (Entry& e, bool)
+                            [&] (const Entry& e, bool)
                             {
                                 return e.order.applies() && fits (e.question, answer) && askedBefore (e, *this) &&
-                                       e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
+                                       e.listReads.readsTakenName (readingNumber, answer.slot);
                             });
         });
 }
@@ -570,16 +564,16 @@ int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int asker
     return owed;
 }
 
-bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message)
+bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message) const
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.
     // A neighbour's answer opened by the message read here (it read it first) still awaited it, so
-    // is one answered by it and ended since: each reader counts its opening once.
-    const auto awaitsIt = [&] (OwedAnswers& ledger)
+    // is one answered by it and ended since: the very message that opened it, and no other.
+    const auto awaitsIt = [&] (const OwedAnswers& ledger)
     {
         const auto reader = &ledger != this ? this : nullptr;
         return anyKept (ledger,
-                        [&] (Entry& e, bool open)
+                        [&] (const Entry& e, bool open)
                         {
                             // An ended one only answered, and only for a neighbour.
                             if (e.order.applies() || e.acknowledges || !fits (e.question, answer) ||
@@ -588,8 +582,9 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                                 return false;
                             if (e.answer.empty())
                                 return true;
-                            return reader != nullptr && !message.empty() && message == e.answer.front() &&
-                                   e.openingReads.reads (reader, reader->messagesHeard, 0, 1, 1);
+                            return reader != nullptr && !message.empty() &&
+                                   reader->readingNumber != InstrumentMessages::none &&
+                                   reader->readingNumber == e.openedWith;
                         });
     };
     return (where != Where::elsewhere && awaitsIt (*this)) || (where != Where::here && anyNeighbour (awaitsIt));

@@ -237,7 +237,7 @@ public:
         yet: it still awaits the first message of its answer (a fetch, its name). Judged as of
         `message`, the one this ledger reads: another instance's question that this very message
         opened (that instance read it first) awaited it still, so both judge the message alike. */
-    bool awaitsItsOpening (Question answer, Where where, BytesView message = {});
+    bool awaitsItsOpening (Question answer, Where where, BytesView message = {}) const;
 
     /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
         within its wait. Asks nothing of either ledger to change. */
@@ -307,32 +307,27 @@ public:
     /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
     void listenBeside (std::shared_ptr<const Neighbours> ledgers);
 
-    /** Counts each message of the instrument as the state object begins to read it: a neighbour
-        asked twice about one message this ledger reads answers alike. These counts of two ledgers
-        are never compared (one may have opened later, or missed a message the other read). */
-    void messageArrives() { ++messagesHeard; }
-
     /** Numbers the message the handle hands its state object next, once for every instance on the
         instrument (`InstrumentMessages`): a question records the number of the last message any
         instance had read when it was asked, and the message read here answers it only if it came
-        after (another instance may have read it first and asked in reaction). */
+        after (another instance may have read it first and asked in reaction). A list records the
+        number of each message it took, so a neighbour tells its names by their numbers; a
+        neighbour asked twice about one message answers alike. */
     void messageNumbered (BytesView message);
 
     /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
         question another ledger of the same instrument has open, or one it ended lately, answered
         with `message`'s bytes (it read the message first, or took it again as its copy) or
-        unanswered within its echo wait (a late or split answer). A list's name is its slot's
-        message as that list took it, read once here (`OwedListReads`). Both instances read every
+        unanswered within its echo wait (a late or split answer). A list's name is the very
+        message that list took for its slot (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
     /** `isAskedElsewhere` as a judgement only: this ledger is not noted as having read the message. */
     bool wouldBeAskedElsewhere (Question answer, BytesView message) const;
-    /** True when another instance's list in slot order, open or ended lately, took `answer`'s slot
-        with `message`'s very bytes and this ledger has yet to read that name: the list's own name,
-        read here after that instance read it (and perhaps the whole list). Never a name read ahead
-        of that list, nor its copy. Either way a name such a list took with these bytes counts as
-        read here from now on. */
-    bool takeListsUnreadNameElsewhere (Question answer, BytesView message);
+    /** True when another instance's list in slot order, open or ended lately, took the message
+        read here now as its name of `answer`'s slot: the list's own name, read here after that
+        instance read it (and perhaps the whole list). Never a name read ahead of that list. */
+    bool isListsNameElsewhere (Question answer) const;
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
@@ -365,8 +360,8 @@ public:
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
-        /** For a list in slot order, while other instances listen beside: the message each of
-            its slots came in, and which of them each neighbour read. */
+        /** For a list in slot order: the number of the message each of its slots came in, and
+            where each neighbour reading it ahead stands. */
         OwedListReads listReads;
         /** For a list in slot order: the message its first slot came in, which tells its copy
             from the instrument's own report of that slot. */
@@ -382,8 +377,8 @@ public:
         size_t copied = 0;
         OwedAnswerReads answerReads;
         bool echoed = false;
-        /** Which neighbour read the message that opened its answer, as the one it was opened by. */
-        OwedAnswerReads openingReads;
+        /** The number of the message that opened its answer, which a neighbour reads as its opening. */
+        long openedWith = InstrumentMessages::none;
         /** The number of the instrument's last message when it was asked, read by any instance:
             that message and every one before it came before the question and answer nothing of it. */
         long askedAfter = InstrumentMessages::none;
@@ -408,6 +403,8 @@ private:
     /** Takes `message` as part of the late answer of `record`, which ended unanswered; the end of
         that answer makes it answered by the messages kept, so that its copy is told by them. */
     void answeredLate (Entry& record, bool endsTheAnswer, BytesView message);
+    /** Keeps `message` as the next of `entry`'s answer, the first one with its number. */
+    void keep (Entry& entry, BytesView message);
     /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
     void copiedUpTo (Entry& record, int slot, BytesView message);
     void forgetPastEchoes();
@@ -429,8 +426,6 @@ private:
     static bool askedBefore (const Entry& entry, const OwedAnswers& reader);
     /** The number of the instrument's last message, read here or by a neighbour first. */
     long lastNumbered() const;
-    /** The other live ledgers of the same instrument: those that read the message read now too. */
-    std::vector<const void*> listeners() const;
     /** `isAskedElsewhere` from the side of `ledger`, which may have asked, `reader` the one that
         asks (a const `ledger` notes no read). */
     template <typename Ledger>
@@ -452,7 +447,6 @@ private:
     int lastAskerId = 0;
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
-    long messagesHeard = 0;
     InstrumentMessages numbering;
     long readingNumber = InstrumentMessages::none;
 

@@ -1,44 +1,34 @@
 #pragma once
 
+#include "core/handle/InstrumentMessages.h"
+
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 /** For a list of names asked in slot order while other instances on the instrument listen beside
-    it: which slot each of its messages filled, and which of those messages each neighbour has read
-    as the list's. Every instance reads every message once and in the same order, but each in its
-    own turn (one may read a run of names ahead of another), and an instance opened later never
-    read what came before it. So a neighbour tells the list's names by what they are, never by
-    counting messages: a name the list took with these bytes that the neighbour has not read yet,
-    or the next one it has yet to read of the list while the list still awaits it. A name read
-    again with the same bytes (the musician picks the slot the list just named) is read once only.
+    it: the number of the message each of its slots came in (every message is numbered once for
+    all instances, `InstrumentMessages`), and where each neighbour reading the list ahead of it
+    stands. Every instance reads every message once and in the same order, but each in its own
+    turn (one may read a run of names ahead of another): a neighbour reading a message the list
+    took reads that name, and one ahead of the list reads its next name while the list still
+    awaits it. A name read again with the same bytes (the musician picks the slot the list just
+    named) is another message, no name of the list.
 
-    A reader is told apart by its address and reads one message at a time, each numbered by
-    itself: a question asked twice of one message gets the same reply. */
+    A reader is told apart by its address and reads one message at a time: a question asked twice
+    of one message gets the same reply. */
 class OwedListReads
 {
 public:
     using Bytes = std::vector<juce::uint8>;
 
-    /** The list took its name of `slot` with `message` (empty: known by its slot alone), while
-        `listeners` listened beside it: no other reader ever reads that message. */
-    void took (int slot, Bytes message, std::vector<const void*> listeners)
-    {
-        // The list itself, or its copy (the slot taken once already).
-        const auto copy = std::any_of (slots.begin(), slots.end(), [slot] (const Slot& s) { return s.slot == slot; });
-        Slot taken { slot, std::move (message), {}, std::move (listeners) };
-        // A neighbour that read it before the list did has read it.
-        for (const auto& a : ahead)
-            if ((a.inCopy && !copy) || (a.inCopy == copy && a.slot >= slot))
-                taken.readBy.push_back ({ a.reader, readBefore });
-        slots.push_back (std::move (taken));
-    }
+    /** The list (or its copy) took its name of `slot` with the message numbered `number`. */
+    void took (int slot, long number) { slots.push_back ({ slot, number }); }
 
-    /** The list ended, every name it took read by whoever read them ahead of it: its copy, should
-        it come, begins from its first slot again, and only a reader ahead in the copy is still ahead. */
+    /** The list ended: its copy, should it come, begins from its first slot again, and only a
+        reader ahead in the copy is still ahead. */
     void startAgain()
     {
         ahead.erase (std::remove_if (ahead.begin(), ahead.end(), [] (const Ahead& a) { return !a.inCopy; }),
@@ -52,7 +42,7 @@ public:
     bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
                     int last)
     {
-        if (readsTakenName (reader, messageNumber, slot, message))
+        if (readsTakenName (messageNumber, slot))
             return true;
         const auto read = readAhead (reader, messageNumber, slot, message, next, first, last);
         if (read != AheadRead::next && read != AheadRead::copyBegins)
@@ -69,24 +59,17 @@ public:
     bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
                     int last) const
     {
-        return readsTakenName (reader, messageNumber, slot, message) ||
+        return readsTakenName (messageNumber, slot) ||
                readAhead (reader, messageNumber, slot, message, next, first, last) != AheadRead::no;
     }
 
-    /** `readsName` for the names the list took only: whether the message `reader` reads now is
-        one of them that it has yet to read (never a name read ahead of the list, nor its copy). */
-    template <typename View>
-    bool readsTakenName (const void* reader, long messageNumber, int slot, const View& message)
+    /** Whether the message numbered `messageNumber` is the one the list took as its name of `slot`
+        (never a name read ahead of the list). */
+    bool readsTakenName (long messageNumber, int slot) const
     {
-        const auto [taken, unread] = takenName (*this, reader, messageNumber, slot, message);
-        if (unread)
-            taken->readBy.push_back ({ reader, messageNumber });
-        return taken != nullptr;
-    }
-    template <typename View>
-    bool readsTakenName (const void* reader, long messageNumber, int slot, const View& message) const
-    {
-        return takenName (*this, reader, messageNumber, slot, message).first != nullptr;
+        return messageNumber != InstrumentMessages::none &&
+               std::any_of (slots.begin(), slots.end(),
+                            [&] (const Slot& s) { return s.slot == slot && s.number == messageNumber; });
     }
 
 private:
@@ -119,40 +102,10 @@ private:
         return copyBegins ? AheadRead::copyBegins : AheadRead::next;
     }
 
-    /** The slot the list took with these bytes that `reader` has yet to read (true beside it), or
-        read as this very message; null when none. */
-    template <typename Self, typename View>
-    static auto takenName (Self& self, const void* reader, long messageNumber, int slot, const View& message)
-    {
-        using SlotOf = std::conditional_t<std::is_const_v<Self>, const Slot, Slot>;
-        for (auto& s : self.slots)
-        {
-            if (s.slot != slot || !(s.message.empty() || message.empty() || message == s.message) ||
-                std::find (s.listeners.begin(), s.listeners.end(), reader) == s.listeners.end())
-                continue;
-            const auto read =
-                std::find_if (s.readBy.begin(), s.readBy.end(), [&] (const ReadBy& r) { return r.reader == reader; });
-            if (read == s.readBy.end())
-                return std::pair<SlotOf*, bool> { &s, true };
-            if (read->messageNumber == messageNumber)
-                return std::pair<SlotOf*, bool> { &s, false };
-        }
-        return std::pair<SlotOf*, bool> { nullptr, false };
-    }
-
-    static constexpr long readBefore = -1;
-
-    struct ReadBy
-    {
-        const void* reader;
-        long messageNumber;
-    };
     struct Slot
     {
         int slot;
-        Bytes message;
-        std::vector<ReadBy> readBy;
-        std::vector<const void*> listeners;
+        long number;
     };
     struct Ahead
     {

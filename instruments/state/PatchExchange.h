@@ -50,11 +50,6 @@ public:
         a list. */
     static constexpr double lateWithinMs = 4000;
 
-    /** Every SysEx message of the instrument passes here before it is read (the ledger numbers
-        them, so a neighbour asking twice about one is answered alike); only the patch's dumps and
-        names move the exchange on. */
-    void messageArrives() { gate.ledger().messageArrives(); }
-
     /** Runs when the name just taken as the current patch's proves the first half of an answer
         put elsewhere, with the message of the name current before it (empty when there was none)
         for the state object to take again. */

@@ -320,10 +320,11 @@ TEST (TovinRhythmPresetNames, AnotherInstancesListReadThereFirstIsNoPickHere)
         {
             SCOPED_TRACE (juce::String (slotKind.what) + ", read there first: " + juce::String (readThereFirst));
             NamesRig rig (slotKind);
-            auto& other = rig.state.openAnotherInstance();
             rig.musicianPicks (3, "FIRST");
             rig.listsNames();
             ASSERT_EQ (rig.listsAsked(), 1);
+            // Opened now: an instance open before would have heard the pick and the list too.
+            auto& other = rig.state.openAnotherInstance();
             rig.advance (1000);
 
             OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());

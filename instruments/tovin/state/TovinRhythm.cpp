@@ -121,7 +121,6 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
     if (finishingUpload != nullptr && finishingUpload->hasEnded())
         finishingUpload.reset();
 
-    reports.messageArrives();
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())

@@ -133,12 +133,7 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
     const auto copies =
         slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : answerWaitMs);
     if (match.belongsToAPage())
-    {
-        // Another instance's list may have taken this very message before this one read it: read
-        // here now, it never counts as a name of that list this instance has yet to read.
-        owed.takeListsUnreadNameElsewhere (name, bytes);
         return goesOn (Whose::list);
-    }
     if (isAnotherInstancesList (names, name, bytes, copies))
         return goesOn (Whose::list);
 
@@ -156,7 +151,7 @@ bool TovinRhythmReports::isAnotherInstancesList (const Names& names, OwedAnswers
 {
     // A name another instance's list took that this instance has yet to read is that list's,
     // before any list's copy read ahead here: two lists there may both have taken that slot.
-    if (owed.takeListsUnreadNameElsewhere (name, bytes))
+    if (owed.isListsNameElsewhere (name))
         return true;
     // A list's first name again is its copy only right behind its last name, as here; while
     // another instance's list is open it is that list's first. Once that list ended, only the

@@ -84,10 +84,6 @@ public:
 
     OwedAnswers& ledger() { return owed; }
 
-    /** Every SysEx message of the instrument passes here before it is read: a neighbour asking
-        twice about this message is answered alike. */
-    void messageArrives() { owed.messageArrives(); }
-
     /** A bank read of `item`s begins: what meets the questions `bankReadAsksFor` puts is its. */
     void bankReadBegins (Item item);
     /** The read asks for its item `slot`, or, past the last, for the names. */

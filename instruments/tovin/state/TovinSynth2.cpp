@@ -65,7 +65,6 @@ void TovinSynth2::handleSysEx (juce::MidiMessage message)
     // The ledger keeps an answer's bytes: its copy, and another instance's answer read there
     // first, are told by them.
     const auto read = answers.reading (message);
-    patchReports.messageArrives();
     StateSysEx::dispatch (*this, rows, message, "TovinSynth2", &TovinSynth2::onForwardWhole);
 }
 

@@ -89,7 +89,6 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
         presets.presetMessageArrives();
     // The ledger keeps an answer's bytes: a list's copy is told from the instrument's own name by them.
     const auto read = answers.reading (message);
-    answers.ledger().messageArrives(); // a neighbour asking twice about this message is answered alike
 
     for (const auto& row : rows)
         if (row.type == type)

@@ -132,7 +132,6 @@ void Wendra::handleSysEx (juce::MidiMessage message)
     // The ledger keeps an answer's bytes: its copy, and another instance's answer read there
     // first, are told by them.
     const auto read = answers.reading (message);
-    patchReports.messageArrives();
 
     const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
     if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||

@@ -96,7 +96,6 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
     answers.ledger().expire();
     const auto read = answers.reading (message);
     const juce::ScopedValueSetter<bool> inside (reading, true);
-    patchReports.messageArrives();
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }

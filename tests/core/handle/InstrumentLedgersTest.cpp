@@ -26,11 +26,7 @@ struct Instance
     }
 
     /** Reads `message` as the handle hands it over: numbered on the instrument, then read. */
-    void reads (const OwedAnswers::Bytes& message) const
-    {
-        ledger->messageNumbered (message);
-        ledger->messageArrives();
-    }
+    void reads (const OwedAnswers::Bytes& message) const { ledger->messageNumbered (message); }
 
     std::unique_ptr<OwedAnswers> ledger;
     std::unique_ptr<Membership> membership;
@@ -52,40 +48,43 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, 2, 5 }, answer)) << "another kind";
 
     // The asker read the answer first: only that message is its, and only its bytes.
-    const auto bothRead = [&]
+    const auto bothRead = [&] (const OwedAnswers::Bytes& message)
     {
-        asking.ledger->messageArrives();
-        here.ledger->messageArrives();
+        asking.reads (message);
+        here.reads (message);
     };
-    bothRead();
+    asking.reads (answer);
     asking.ledger->take (patch25, true, answer);
+    here.reads (answer);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, another)) << "the instrument's own report of the slot";
-    bothRead();
+    bothRead (answer);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes next: the asker's copy";
-    bothRead();
+    bothRead (answer);
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes once more";
 
     // Unanswered: anything of its form is its late or split answer, until its echo wait ends.
     page.ask ({ Kind::sequence, OwedAnswers::any, 7 }, 1000.0);
     clock.advance (1500.0);
+    here.reads (another);
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
     clock.advance (600.0);
+    here.reads (another);
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
 
     // The asker took it as a late answer before this ledger read it: then its bytes are known as
     // an answer's, and the same bytes next are the asker's copy of it, as for an answer in time.
     page.ask ({ Kind::fxPreset, OwedAnswers::any, 9 }, 1000.0);
     clock.advance (1001.0);
-    bothRead();
+    bothRead (answer);
     ASSERT_TRUE (asking.ledger->takeCopyOrLate ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, another))
         << "the instrument's own report of the slot";
-    bothRead();
+    bothRead (answer);
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer))
         << "the same bytes next: the asker's copy of its late answer";
-    bothRead();
+    bothRead (answer);
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer))
         << "the same bytes once more";
 }
@@ -104,27 +103,27 @@ TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerTh
     for (const auto* asked : { &patch25, &patch26 })
     {
         const auto& answer = asked == &patch25 ? answer25 : answer26;
-        asking.ledger->messageArrives();
+        asking.reads (answer);
         ASSERT_TRUE (asking.ledger->take (*asked, true, answer).belongsToAPage());
-        asking.ledger->messageArrives();
+        asking.reads (answer);
         ASSERT_TRUE (asking.ledger->takeCopyOrLate (*asked, true, answer));
     }
 
     for (const auto* asked : { &patch25, &patch25, &patch26, &patch26 })
     {
-        here.ledger->messageArrives();
-        EXPECT_TRUE (here.ledger->isAskedElsewhere (*asked, asked == &patch25 ? answer25 : answer26))
-            << "slot " << asked->slot;
+        const auto& answer = asked == &patch25 ? answer25 : answer26;
+        here.reads (answer);
+        EXPECT_TRUE (here.ledger->isAskedElsewhere (*asked, answer)) << "slot " << asked->slot;
     }
-    here.ledger->messageArrives();
+    here.reads (answer25);
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer25)) << "a third time: the instrument's own report";
 }
 
 TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessage)
 {
-    // Each reading that notes a read: a name an open list took, a name read ahead of its list, an
-    // answer kept with its bytes (and its copy due). Judged first, every read it allows is still
-    // to come; read, the same bytes once more are no longer the asker's.
+    // Each reading: a name an open list took (the very message it took, read here as that one), a
+    // name read ahead of its list, an answer kept with its bytes (and its copy due). Judged first,
+    // every read it allows is still to come; read, the same bytes once more are no longer the asker's.
     const OwedAnswers::Question name10 { Kind::patchNames, 1, 0 };
     const OwedAnswers::Bytes message { 0xF0, 1, 2, 0xF7 };
     struct Case
@@ -133,11 +132,12 @@ TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessa
         OwedAnswers::Question asked;
         bool inOrder, askerTakesIt;
         int readsOfIt;
+        bool firstReadIsTheJudgedMessage;
     };
     const Case cases[] {
-        { "a name the list took", name10, true, true, 1 },
-        { "a name read ahead of its list", name10, true, false, 1 },
-        { "an answer and its copy", patch25, false, true, 2 },
+        { "a name the list took", name10, true, true, 1, true },
+        { "a name read ahead of its list", name10, true, false, 1, false },
+        { "an answer and its copy", patch25, false, true, 2, false },
     };
     for (const auto& c : cases)
     {
@@ -152,8 +152,8 @@ TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessa
             page.ask (c.asked, 1000.0);
         const auto bothRead = [&]
         {
-            asking.ledger->messageArrives();
-            here.ledger->messageArrives();
+            asking.reads (message);
+            here.reads (message);
         };
         bothRead();
         if (c.askerTakesIt)
@@ -163,7 +163,8 @@ TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessa
         EXPECT_TRUE (judging.wouldBeAskedElsewhere (c.asked, message)) << "judged twice";
         for (int read = 0; read < c.readsOfIt; ++read)
         {
-            bothRead();
+            if (read > 0 || !c.firstReadIsTheJudgedMessage)
+                bothRead();
             EXPECT_TRUE (here.ledger->isAskedElsewhere (c.asked, message)) << "read " << read + 1;
         }
         bothRead();
@@ -249,21 +250,23 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 2, 6 }, Where::anywhere)) << "another slot";
 
     // Its name came: the fetch is still open for its dump, and awaits its opening no more.
+    asking.reads (name);
     asking.ledger->take (patch25, false, name);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, name));
     EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::anywhere));
     EXPECT_FALSE (asking.ledger->awaitsItsOpening (patch25, Where::anywhere));
     // Judged as of the message read: the neighbour reading that very name after the asker did
     // finds the fetch awaiting it still, however often it asks; the same bytes again are no opening.
-    here.ledger->messageArrives();
+    here.reads (name);
     EXPECT_TRUE (here.ledger->awaitsItsOpening (patch25, Where::elsewhere, name));
     EXPECT_TRUE (here.ledger->awaitsItsOpening (patch25, Where::anywhere, name));
-    here.ledger->messageArrives();
+    here.reads (name);
     EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::elsewhere, name));
 
     // Past its wait and its late window, nothing is awaited.
     page.ask ({ Kind::patch, 3, 1 }, 1000.0);
     clock.advance (2100.0);
+    here.reads (name);
     EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 3, 1 }, Where::anywhere));
 }
 
