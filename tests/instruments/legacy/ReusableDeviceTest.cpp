@@ -277,7 +277,26 @@ Outcome primeAnUpdate (QVT_Velto_Device& device)
 
 struct ReusableDeviceTest : testing::Test
 {
+    /** Every model the legacy factory builds. */
+    static constexpr int models[] { 24, 25, 26, 27, 100, 102, 104, 120 };
+
+    /** A new device of a model, the probe that shows what a conversation left, and its answer to it. */
+    struct FreshAnswer
+    {
+        std::unique_ptr<QVT_Velto_Device> device;
+        Messages probe;
+        Outcome expected;
+    };
+
     ReusableDeviceTest() { QVT_Device_Catalogue::mergeSecondPartAtStart(); }
+
+    FreshAnswer answerOfAFreshDevice (int modelId)
+    {
+        auto device = freshFactory.createDevice (modelId, "in", "out");
+        auto probe = showsWhatWasLeft (device->getState(), modelId);
+        auto expected = converse (*device, freshRig.clock, "Running", probe);
+        return { std::move (device), std::move (probe), std::move (expected) };
+    }
 
     VirtualMidiRig freshRig, reusedRig;
     Legacy_Velto_Device_Factory freshFactory { freshRig.context() }, reusedFactory { reusedRig.context() };
@@ -288,12 +307,10 @@ TEST_F (ReusableDeviceTest, AResetDeviceAnswersAsANewOne)
 {
     constexpr double everyResendAndGiveUpMs = 20000.0;
 
-    for (const auto modelId : { 24, 25, 26, 27, 100, 102, 104, 120 })
+    for (const auto modelId : models)
     {
         SCOPED_TRACE (modelId);
-        auto fresh = freshFactory.createDevice (modelId, "in", "out");
-        const auto probe = showsWhatWasLeft (fresh->getState(), modelId);
-        const auto expected = converse (*fresh, freshRig.clock, "Running", probe);
+        const auto [fresh, probe, expected] = answerOfAFreshDevice (modelId);
 
         ReusableDevice reused (reusedFactory, modelId, "in", "out");
         converse (reused.get(), reusedRig.clock, "Connecting", handshake (modelId), everyResendAndGiveUpMs);
@@ -330,12 +347,10 @@ TEST_F (ReusableDeviceTest, ADeviceResetAfterAnyConversationIsANewDeviceInAllItS
 {
     constexpr int conversationsPerModel = 12;
 
-    for (const auto modelId : { 24, 25, 26, 27, 100, 102, 104, 120 })
+    for (const auto modelId : models)
     {
         SCOPED_TRACE (modelId);
-        auto fresh = freshFactory.createDevice (modelId, "in", "out");
-        const auto probe = showsWhatWasLeft (fresh->getState(), modelId);
-        const auto expected = converse (*fresh, freshRig.clock, "Running", probe);
+        const auto [fresh, probe, expected] = answerOfAFreshDevice (modelId);
         const auto expectedTimers = freshRig.clock.countRunningTimers();
         const auto expectedUpdate = primeAnUpdate (*fresh);
 
