@@ -53,7 +53,6 @@ TEST_F (UpdateEndToEnd, ThreeFileUpdateRebootsConfirmsServesEveryRequestAndSucce
                                        "Downloading firmware files...",
                                        "Identifying",
                                        "Confirm",
-                                       "Confirmed",
                                        "Rebooting",
                                        "Identifying",
                                        "Awaiting request 1",
@@ -67,10 +66,11 @@ TEST_F (UpdateEndToEnd, ThreeFileUpdateRebootsConfirmsServesEveryRequestAndSucce
                                        "Installing firmware 3 of 3",
                                        "Processing",
                                        "Waiting" };
+    // Left out: the states the engine goes on from within the write that set them, which a listener
+    // may not hear (see StateRecorder), and the log's own announcement.
     auto seen = states.seen;
-    seen.removeString ("Primed");
-    seen.removeString ("Starting");
-    seen.removeString ("Logging started...");
+    for (const auto* passedThrough : { "Primed", "Starting", "Confirmed", "Logging started..." })
+        seen.removeString (passedThrough);
     EXPECT_EQ (seen, expected) << seen.joinIntoString (" | ");
 
     // The day's log holds the whole update, written once the instrument was back.

@@ -205,13 +205,18 @@ struct UpdateRig : testing::Test
         return runUntil ([&] { return updater ("Success") != "-"; }, maxMs);
     }
 
-    /** Every `State` the engine went through, in order. */
+    /** Every `State` the engine went through, in order. A write the engine answers at once by
+        writing the next state (the panel's "Confirmed", the checker's "Primed", the engine's own
+        "Starting") is heard or not depending on where the recorder stands among the node's listeners,
+        an order the framework leaves open: heard after the engine, its notice reads the state the
+        engine went on to, which the recorder heard already. So a state counts when it changes. */
     struct StateRecorder : juce::ValueTree::Listener
     {
         void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
         {
-            if (property.toString() == "State")
-                seen.add (tree[property].toString());
+            const auto state = tree[property].toString();
+            if (property.toString() == "State" && (seen.isEmpty() || seen[seen.size() - 1] != state))
+                seen.add (state);
         }
         juce::StringArray seen;
     };
