@@ -236,6 +236,23 @@ public:
                state().uploadInFlight() != nullptr;
     }
 
+    /** A sample's data goes out from a thread of its own, from the instrument's go-ahead to the end
+        message, whether its page is shown or went. Every step waits for it, so each runs the same
+        whatever the machine's load: a stream left running would meet the next step part-way (an
+        "overwrite?" asked of slots half-filled) and move the driven clock on under it. */
+    bool streamsOnItsOwnThread() const override
+    {
+        const auto uploads = samples.uploads();
+        if (uploads.empty() || uploads.back().ended)
+            return false;
+        auto* handle = plugin->findHandle();
+        auto* rhythm = handle != nullptr ? dynamic_cast<const TovinRhythm*> (handle->getState()) : nullptr;
+        const auto* gone = rhythm != nullptr ? rhythm->uploadInFlight() : nullptr;
+        auto* f = frame();
+        return (gone != nullptr && !gone->awaitsGoAhead()) ||
+               (f != nullptr && f->getPages().manager.getSamplePage().getSendButton().getButtonText() == "SENDING...");
+    }
+
     /** Lets every upload end: each sample streams on its own thread, paced by the real clock, and
         an upload waits longer for its answers than any librarian does. */
     void endUploads()
