@@ -60,6 +60,21 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
 
     void openList() { clickOn (page.getPresetButton()); }
 
+    /** Whether the instrument has received `times` program changes to `preset`. A question reaches
+        it through the output's own thread, some time after the click or answer that asked it (a
+        fetch asks for a preset only once it has taken the one before); a hold of its replies begun
+        from it catches nothing until then. */
+    bool theInstrumentWasAskedFor (int preset, std::ptrdiff_t times = 1)
+    {
+        const std::vector<int> programChange { 0xC0, preset };
+        return pumpMessagesUntil (
+            [&]
+            {
+                const auto received = DeviceProbe::receivedBytes (state.instrument);
+                return std::count (received.begin(), received.end(), programChange) >= times;
+            });
+    }
+
     /** A message of the instrument, through the handle, its state object and the page: what the page
         asks on it (e.g. the names) is asked and answered before the next message comes. */
     void fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& until)
@@ -213,19 +228,6 @@ struct TovinSynthPresetTransfersFirstUnanswered : TovinSynthPresetTransfersCutSh
         clickOn (closedPage.getSaveButton());
         ASSERT_TRUE (closedPage.isBankFetchPending());
         handle().setUiListener (&frame);
-    }
-
-    /** Whether the instrument has received a program change to `preset`: a fetch asks for a preset
-        only once it has taken the one before. */
-    bool theInstrumentWasAskedFor (int preset)
-    {
-        const std::vector<int> programChange { 0xC0, preset };
-        return pumpMessagesUntil (
-            [&]
-            {
-                const auto received = DeviceProbe::receivedBytes (state.instrument);
-                return std::find (received.begin(), received.end(), programChange) != received.end();
-            });
     }
 };
 
@@ -561,6 +563,7 @@ TEST_F (TovinSynthPresetTransfers, APresetPickedWhileTheFetchWaitsForAnotherIsTh
     clickOn (page.getSaveButton());
     ASSERT_TRUE (
         pumpMessagesUntil ([&] { return page.getUserList().getPresetName (4) == juce::String (Presets::nameOf (4)); }));
+    ASSERT_TRUE (theInstrumentWasAskedFor (5)) << "its answer held";
 
     // While the fetch waits for a preset, the musician picks preset 12 on the instrument: its dump,
     // then its name, as a fetched preset's answer comes. It names no preset the fetch waits for.
@@ -601,6 +604,7 @@ TEST_F (TovinSynthPresetTransfers, ThePresetThePagePickedBeforeABankFetchAskedFo
     clickOn (page.getSaveMoveButton());
     clickOn (page.getBankFetchButton());
     clickOn (page.getSaveButton());
+    ASSERT_TRUE (theInstrumentWasAskedFor (0, 2)) << "the pick's question, its answer held, then the fetch's";
     state.instrument.holdReplies (false);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
 
