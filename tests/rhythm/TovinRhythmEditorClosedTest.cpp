@@ -7,6 +7,8 @@
 
 #include "RhythmInstrument.h"
 #include "SamplePageRig.h"
+#include "core/midi/QVT_Midi_Receiver.h"
+#include "core/midi/QVT_Midi_Transmitter.h"
 #include "frames/TovinRhythmFrame.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
@@ -85,13 +87,20 @@ struct RhythmEditorRig : PluginEditorRig
         return kind == Kind::patterns ? manager.getPatternSection() : manager.getKitSection();
     }
 
-    /** Runs the message loop until the instrument has answered everything and nothing more comes. */
+    /** Runs the message loop until the instrument has answered everything and nothing more comes.
+        What the editor or the state object sends reaches the instrument through the output's own
+        thread, and its answers come back through the input's: either may lag the message loop on a
+        loaded machine, so each round waits for both before it counts what the instrument received. */
     void settle()
     {
         for (size_t before = SIZE_MAX; before != instrument->getReceived().size();)
         {
             before = instrument->getReceived().size();
+            EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Transmitter::anyHoldsUnsent(); }, loadedMachineMs))
+                << "an output kept what it was given";
             EXPECT_TRUE (instrument->waitUntilRepliesSent());
+            EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }, loadedMachineMs))
+                << "an input kept what it took";
             pumpPendingMessages();
         }
     }
