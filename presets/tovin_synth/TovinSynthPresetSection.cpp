@@ -320,13 +320,12 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
         return;
     }
 
-    // A store's echo renames the current preset's row, whatever slot it carries.
-    if (echo)
-        tovinList.setPresetName (preset, name);
+    // A store's echo renames the current preset's row, whatever slot it carries; a name of the
+    // list and the instrument's report of the preset it plays each name their own slot.
+    tovinList.setPresetName (echo ? preset : slot, name);
 
     if (source == TovinSynth::nameListSource)
     {
-        tovinList.setPresetName (slot, name);
         namesComplete = namesComplete || slot == lastPreset;
         return;
     }

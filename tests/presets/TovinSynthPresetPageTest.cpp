@@ -403,6 +403,29 @@ TEST_F (TovinSynthPresets, ANameOfTheFirstSlotRightAfterAListIsTheCurrentPresetU
     EXPECT_EQ (page.getPresetName(), "Pad");
 }
 
+TEST_F (TovinSynthPresets, TheNameOfThePresetTheInstrumentReportsNamesItsRow)
+{
+    // The list is whole; the musician then picks or renames a preset on the instrument, which
+    // reports it by its name alone or by its dump and name: the name is that slot's now.
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    listArrives();
+    ASSERT_TRUE (page.areNamesComplete());
+
+    for (const auto& report : { std::pair { 2, false }, std::pair { 9, true } })
+    {
+        const auto slot = report.first;
+        const auto withDump = report.second;
+        const std::string name = withDump ? "PICKED WITH DUMP" : "PICKED ALONE";
+        SCOPED_TRACE (name);
+        if (withDump)
+            state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (slot, Presets::valuesOf (slot)));
+        nameReport (slot, name, [&] { return page.getPreset() == slot; });
+        EXPECT_EQ (page.getPresetName(), juce::String (name));
+        EXPECT_EQ (page.getTovinList().getPresetName (slot), juce::String (name));
+        EXPECT_TRUE (page.getTovinList().getRowButton (slot).getToggleState());
+    }
+}
+
 TEST_F (TovinSynthPresets, AListOfNamesSentAgainNamesNoCurrentPreset)
 {
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });

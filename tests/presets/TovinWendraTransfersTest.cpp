@@ -530,36 +530,46 @@ TEST (TovinWendraTransfers, TheToolboxSavedIntoALocalBankArrivesWithItsInitialNa
 
 TEST (TovinWendraTransfers, AnInstrumentSequenceDroppedOnALocalSlotArrivesWhenTheWholeDumpHas)
 {
-    WendraRig rig (
-        [] (SimulatedInstrument& instrument)
-        {
-            teachWendra (instrument);
-            SimulatedWendraTovinDumps::teachNameRequests (instrument, 120);
-        });
-    auto& page = wendraPage (rig);
-    auto& sequences = page.area (1);
-    page.setViewMode (1);
-    rig.state().sequenceBank = 1;
-    rig.state().sequenceSlot = 1;
-    sequences.deviceBanks[2]->getButton().triggerClick();
-    pumpPendingMessages();
-    rig.markSent();
+    // The bank's names come before the fetch's answer, as they were asked: read before the drop,
+    // or after it (the instrument slow to answer), when the list still awaits the dropped slot's name.
+    for (const auto listAnsweredLate : { false, true })
+    {
+        SCOPED_TRACE (listAnsweredLate ? "the list answered after the drop" : "the list answered before the drop");
+        WendraRig rig (
+            [] (SimulatedInstrument& instrument)
+            {
+                teachWendra (instrument);
+                SimulatedWendraTovinDumps::teachNameRequests (instrument, 120);
+            });
+        auto& page = wendraPage (rig);
+        auto& sequences = page.area (1);
+        page.setViewMode (1);
+        rig.state().sequenceBank = 1;
+        rig.state().sequenceSlot = 1;
+        if (listAnsweredLate)
+            rig.states.instrument.holdReplies (true);
+        sequences.deviceBanks[2]->getButton().triggerClick();
+        pumpPendingMessages();
+        rig.markSent();
 
-    drop (*sequences.local[4], *sequences.device[3]);
-    auto files = LocalWendraFileManager::open (rig.libraryRoot);
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return sequences.local[4]->getPresetName() == "S2-03"; }));
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 2 * 16 + 3, 0xF7 } }));
+        drop (*sequences.local[4], *sequences.device[3]);
+        pumpPendingMessages();
+        rig.states.instrument.holdReplies (false);
+        auto files = LocalWendraFileManager::open (rig.libraryRoot);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return sequences.local[4]->getPresetName() == "S2-03"; }));
+        EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 2 * 16 + 3, 0xF7 } }));
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return !rig.state().owedAnswers()->owesAnything(); }));
 
-    juce::Array<juce::uint8> stored;
-    files->getSequence (0, 4, stored);
-    const auto notes = SimulatedWendraTovinDumps::patternBytes (1536, 4);
-    const auto settings = SimulatedWendraTovinDumps::patternBytes (270, 9);
-    ASSERT_EQ (stored.size(), 1806);
-    EXPECT_TRUE (std::equal (notes.begin(), notes.end(), stored.begin()));
-    EXPECT_TRUE (std::equal (settings.begin(), settings.end(), stored.begin() + 1536));
-    EXPECT_EQ (files->getSequenceName (0, 4), "S2-03");
-    EXPECT_EQ (std::make_pair (rig.state().sequenceBank, rig.state().sequenceSlot), std::make_pair (1, 1));
-    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
+        juce::Array<juce::uint8> stored;
+        files->getSequence (0, 4, stored);
+        const auto notes = SimulatedWendraTovinDumps::patternBytes (1536, 4);
+        const auto settings = SimulatedWendraTovinDumps::patternBytes (270, 9);
+        ASSERT_EQ (stored.size(), 1806);
+        EXPECT_TRUE (std::equal (notes.begin(), notes.end(), stored.begin()));
+        EXPECT_TRUE (std::equal (settings.begin(), settings.end(), stored.begin() + 1536));
+        EXPECT_EQ (files->getSequenceName (0, 4), "S2-03");
+        EXPECT_EQ (std::make_pair (rig.state().sequenceBank, rig.state().sequenceSlot), std::make_pair (1, 1));
+    }
 }
 
 TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLongEachUploadTakes)

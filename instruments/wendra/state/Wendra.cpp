@@ -263,8 +263,11 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
                                                     slot, slot == wendraLastSlot);
     const auto& item = readings[0];
     const auto& list = readings[1];
-    // A fetch's name opens its answer: the dump behind it is that answer's to its last part.
-    const auto match = answers.matchOf (readings, data[5]);
+    // A fetch's name opens its answer: the dump behind it is that answer's to its last part. A list
+    // asked in slot order that waits for this very slot takes it first: the instrument answers in
+    // the order it was asked, and the fetch's own name follows.
+    const auto listFirst = answers.ledger().awaitsNextInOrder (list.answer);
+    const auto match = answers.matchOf (listFirst ? AnswerGate::Readings { list, item } : readings, data[5]);
     if (answers.settled (match.owner, [&] { forward (data, size); }))
     {
         sequenceReport.stage = match.met (OwedAnswers::Kind::sequence) ? Stage::answer : Stage::none;
