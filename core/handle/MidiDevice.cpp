@@ -9,6 +9,14 @@ namespace
 {
 constexpr int firstTovinSynth = 100;
 
+/** Whether the calling thread holds the message-manager lock already, as the message thread always
+    does: taking it again there would change nothing and costs a lock object per message. */
+bool callerHoldsMessageManagerLock()
+{
+    const auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    return messageManager != nullptr && messageManager->currentThreadHasLockedMessageManager();
+}
+
 /** The message with its channel replaced; SysEx and system messages stay as they are. */
 juce::MidiMessage onChannel (const juce::MidiMessage& message, int channel)
 {
@@ -188,7 +196,7 @@ void MidiDevice::notifyUiListener (const juce::MidiMessage& message, int source,
     if (uiListener == nullptr)
         return;
 
-    if (lock)
+    if (lock && !callerHoldsMessageManagerLock())
     {
         const juce::MessageManagerLock messageManagerLock;
         if (auto* listener = uiListener.get())

@@ -4,12 +4,16 @@
 
 #include "core/handle/MidiDevice.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
+#include "support/MessagePump.h"
 #include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using DeviceProbe::bytesOf;
 
@@ -242,4 +246,42 @@ TEST_F (EditorHandleTest, WeakReferencesToADestroyedHandleReadEmpty)
     }
     EXPECT_EQ (tab.device.get(), nullptr);
     device->getNetwork().broadcast (nullptr, juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1));
+}
+
+TEST_F (EditorHandleTest, ANoticeUnderTheLockReachesTheEditorWithTheMessageThreadHeldFromAnyThread)
+{
+    struct LockCheckingTab final : DeviceUiTab
+    {
+        void receiveMidi (const juce::MidiMessage&, int) override
+        {
+            heldLock.push_back (juce::MessageManager::getInstance()->currentThreadHasLockedMessageManager());
+        }
+        void setMidiDevice (juce::WeakReference<MidiDevice>) override {}
+        void storeInPatchImage (const juce::MidiMessage&) override {}
+
+        std::vector<bool> heldLock;
+    };
+
+    HandleOnBus bus (rig, 25, 25);
+    LockCheckingTab tab;
+    bus.handle.setUiListener (&tab);
+    const auto nrpn = juce::MidiMessage::controllerEvent (1, 99, 3);
+
+    // From the message thread, from a thread that has the lock already, and from one that has not.
+    bus.handle.notifyUiListener (nrpn, 3, true);
+    std::atomic<bool> done { false };
+    std::thread worker (
+        [&]
+        {
+            {
+                const juce::MessageManagerLock held;
+                bus.handle.notifyUiListener (nrpn, 3, true);
+            }
+            bus.handle.notifyUiListener (nrpn, 3, true);
+            done = true;
+        });
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return done.load(); }));
+    worker.join();
+
+    EXPECT_EQ (tab.heldLock, (std::vector<bool> { true, true, true }));
 }
