@@ -39,16 +39,25 @@ struct NamesRig : TovinRhythmRig
         its lanes, or the kit, then the name. */
     void musicianPicks (int slot, const juce::String& name)
     {
+        for (const auto& message : pickOf (slot, name))
+            fromInstrument (message);
+    }
+
+    /** The messages the instrument reports a pick of `slot` with. */
+    std::vector<juce::MidiMessage> pickOf (int slot, const juce::String& name) const
+    {
+        std::vector<juce::MidiMessage> messages;
         if (of.kind == Kind::patterns)
         {
-            fromInstrument (SimulatedDumps::rhythmPattern (slot, {}));
-            fromInstrument (SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }));
+            messages.push_back (SimulatedDumps::rhythmPattern (slot, {}));
+            messages.push_back (SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }));
         }
         else
         {
-            fromInstrument (SimulatedDumps::rhythmKit (slot, [] (int i) { return i % 100; }));
+            messages.push_back (SimulatedDumps::rhythmKit (slot, [] (int i) { return i % 100; }));
         }
-        fromInstrument (SimulatedDumps::rhythmName (of.nameType, slot, name));
+        messages.push_back (SimulatedDumps::rhythmName (of.nameType, slot, name));
+        return messages;
     }
 
     /** The name the instrument lists for `slot`, as it reports a pick of that slot by name alone. */
@@ -372,6 +381,44 @@ TEST (TovinRhythmPresetNames, ANameOfAListThatCameBeforeAnInstanceOpenedIsThePic
         }
     }
 }
+TEST (TovinRhythmPresetNames, ANameOfAListReadHereOnlyAfterAnInstanceOpenedIsThePickThere)
+{
+    // This instance's list came before a second instance opened, but is read here only after it
+    // opened (the messages waited their turn): the second instance never reads it. The musician
+    // picks another slot, then a listed one, which the instrument reports by its name alone: the
+    // pick in both instances, whichever reads each message first.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const auto readHereFirst : { true, false })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + (readHereFirst ? ", read here first" : ", read there first"));
+            NamesRig rig (slotKind);
+            rig.musicianPicks (3, "FIRST");
+            ASSERT_EQ (rig.listsAsked(), 1);
+            auto& other = rig.state.openAnotherInstance();
+            rig.listsNames();
+            rig.advance (500);
+
+            const auto bothRead = [&] (const juce::MidiMessage& message)
+            {
+                if (readHereFirst)
+                    rig.fromInstrument (message);
+                other.handle->routeSysExToState (message);
+                if (!readHereFirst)
+                    rig.fromInstrument (message);
+            };
+            for (const auto& message : rig.pickOf (1, "SECOND"))
+                bothRead (message);
+            const int picked = 5;
+            const auto pick = rig.listedName (picked);
+            bothRead (pick);
+            rig.expectCurrent (picked, "LISTED " + juce::String (picked));
+            ASSERT_FALSE (other.tab.relays.empty());
+            EXPECT_EQ (other.tab.relays.back(), StateObjectRig::forwarded (pick)) << "the second instance's pick";
+        }
+    }
+}
+
 TEST (TovinRhythmPresetNames, ANameBothInstancesListsTookIsNoUnreadNameThereAndTheNextLoneNameIsThePick)
 {
     // This instance's librarian read a list before the second instance opened; then both ask for

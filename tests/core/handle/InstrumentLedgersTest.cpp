@@ -356,3 +356,41 @@ TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnsw
         }
     }
 }
+
+TEST (InstrumentLedgers, NamesAListReadAfterAnotherInstanceJoinedButCameBeforeAreNoneThatInstanceReads)
+{
+    // A list's names came at the port before a second instance's port opened, and the asker reads
+    // them only once that instance's ledger joined: the joiner never reads them. After a report both
+    // read, a lone name with the bytes of one of them (the musician picks that slot) is the
+    // instrument's own there, whichever instance reads either message first.
+    const auto nameOf = [] (int slot) { return OwedAnswers::Bytes { 0xF0, 2, (juce::uint8) slot, 0xF7 }; };
+    const OwedAnswers::Bytes report { 0xF0, 3, 0, 0xF7 };
+    const int lastSlot = 3, picked = 2;
+    const OwedAnswers::Question pickedName { Kind::patchNames, OwedAnswers::any, picked };
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "the joiner reads first");
+        ManualClock clock;
+        QVT_Virtual_Midi_Port_Layer ports;
+        Instance asking (clock, ports, "in");
+        OwedAnswers::Asker librarian (*asking.ledger);
+        librarian.askInOrder ({ Kind::patchNames, OwedAnswers::any, 0 }, lastSlot, 1000.0);
+        Instance joining (clock, ports, "in");
+        for (int slot = 0; slot <= lastSlot; ++slot)
+        {
+            asking.reads (nameOf (slot));
+            ASSERT_TRUE (
+                asking.ledger->take ({ Kind::patchNames, OwedAnswers::any, slot }, slot == lastSlot, nameOf (slot))
+                    .belongsToAPage());
+        }
+        const auto bothRead = [&] (const OwedAnswers::Bytes& message)
+        {
+            for (const auto* instance :
+                 askerReadsFirst ? std::vector { &asking, &joining } : std::vector { &joining, &asking })
+                instance->reads (message);
+        };
+        bothRead (report);
+        bothRead (nameOf (picked));
+        EXPECT_FALSE (joining.ledger->isAskedElsewhere (pickedName, nameOf (picked))) << "no name of that list";
+    }
+}
