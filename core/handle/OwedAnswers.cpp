@@ -540,6 +540,18 @@ bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
     return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
 }
 
+bool OwedAnswers::asksAfter (Kind kind, long number) const
+{
+    const auto asksIt = [&] (const OwedAnswers& ledger)
+    {
+        const auto now = ledger.clock.nowMs();
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e)
+                            { return e.question.kind == kind && e.deadlineMs > now && e.askedAfter >= number; });
+    };
+    return number != InstrumentMessages::none && (asksIt (*this) || anyNeighbour (asksIt));
+}
+
 int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int askerId) const
 {
     const auto fitsAForm = [&] (const Entry& e)

@@ -1230,6 +1230,42 @@ TEST (ZelkaDravikState, TheFirstPatchAnInstanceHeardStaysCurrentWhenADumpOfItsPl
     }
 }
 
+TEST (ZelkaDravikState, ALaterPatchStaysCurrentWhenADumpOfItsPlaceAnswersAQuestionAskedAfterItsName)
+{
+    // Two reports of the instrument's own (each a dump naming no place, then its name), then a
+    // question for another slot, answered with the dump of the later report's place alone. The
+    // dump answers a question asked after the name came, so that name opened no answer put
+    // elsewhere: the later report stays current in both instances.
+    using Kind = OwedAnswers::Kind;
+    const auto earlier = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 5) % 128; });
+    const auto earlierName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Own 0-10");
+    const auto later = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto laterName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 33, "Own 0-33");
+    const auto answerOfItsPlace = SimulatedDumps::zelkaDravikPatchDump (24, 0, 33, [] (int p) { return p; });
+    for (const auto askedHere : { true, false })
+    {
+        SCOPED_TRACE (askedHere ? "slot 32 asked here" : "slot 32 asked by another instance");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver ({ earlier, earlierName });
+        rig.rig.clock.advance (300);
+        rig.deliver ({ later, laterName });
+        rig.rig.clock.advance (200);
+        OwedAnswers::Asker page (*(askedHere ? rig.state : other.state)->owedAnswers());
+        page.ask ({ Kind::patch, 0, 32 }, 2000.0);
+
+        rig.deliver (answerOfItsPlace);
+        rig.rig.clock.advance (500);
+
+        for (auto* state : { rig.state, other.state })
+        {
+            ASSERT_EQ (state->patchImage.size(), 128);
+            EXPECT_EQ (state->patchImage[5], 15);
+            EXPECT_EQ (state->patchName, "Own 0-33");
+        }
+    }
+}
+
 TEST (ZelkaDravikState, TheMusicianSteppingToTheNextEffectPresetOrSequencePicksItAndDoesNotStartAList)
 {
     // The instrument reports a pick as its name alone: names in slot order that no list asked for
