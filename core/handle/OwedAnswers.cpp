@@ -517,16 +517,16 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
-bool OwedAnswers::owesElsewhere (Kind kind) const
+bool OwedAnswers::owesElsewhere (Question answer) const
 {
     return anyNeighbour (
-        [this, kind] (const OwedAnswers& other)
+        [&] (const OwedAnswers& other)
         {
             // One past its wait is ended at its next call, as `owes` there would end it first.
             const auto now = other.clock.nowMs();
             return std::any_of (other.entries.begin(), other.entries.end(),
                                 [&] (const Entry& e)
-                                { return e.question.kind == kind && e.deadlineMs > now && askedBefore (e, *this); });
+                                { return fits (e.question, answer) && e.deadlineMs > now && askedBefore (e, *this); });
         });
 }
 

@@ -239,9 +239,11 @@ public:
         opened (that instance read it first) awaited it still, so both judge the message alike. */
     bool awaitsItsOpening (Question answer, Where where, BytesView message = {}) const;
 
-    /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
-        within its wait. Asks nothing of either ledger to change. */
-    bool owesElsewhere (Kind kind) const;
+    /** `owes` for another instance's ledger on this instrument: it has a question open within its
+        wait that `answer` fits (a list of a bank: any of that bank's names). Asks nothing of either
+        ledger to change. */
+    bool owesElsewhere (Question answer) const;
+    bool owesElsewhere (Kind kind) const { return owesElsewhere (Question { kind }); }
 
     /** True when a question asked `where` that `answer` fits is open, or ended so lately that its
         copy or late answer may still come. Asks nothing of any ledger to change. */

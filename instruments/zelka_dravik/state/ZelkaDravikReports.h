@@ -80,8 +80,8 @@ struct ZelkaDravikPatchRead
       copy or late answer of its place (another program's fetch of a slot just fetched). A patch
       question asked here or elsewhere after the name came is what that dump answers (for
       another slot): the name and the dump before it stay.
-    - A name of another instance's list while no list is open there is that list's copy or late
-      rest, as it is in that instance: a dump behind it is read alike in both. */
+    - A name of another instance's list while no list of its bank is open there is that list's
+      copy or late rest, as it is in that instance: a dump behind it is read alike in both. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
 {
 public:
@@ -221,13 +221,13 @@ private:
     {
         return gate.ledger().wouldBeAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
     }
-    /** True when the name read `now` met another instance's list while no list there is open: its
-        copy or late rest, a stray name as in the instance that asked, where a first slot's dump
-        behind it is no more held for its name than here. */
+    /** True when the name read `now` met another instance's list while no list of its bank is open
+        there: its copy or late rest, a stray name as in the instance that asked, where a first
+        slot's dump behind it is no more held for its name than here. */
     bool isAListsCopyOrLateElsewhere() const
     {
         return isAListsName() && !gate.lastMatch().belongsToAPage() &&
-               !gate.ledger().owesElsewhere (OwedAnswers::Kind::patchNames);
+               !gate.ledger().owesElsewhere ({ OwedAnswers::Kind::patchNames, now.bank, now.slot });
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** True when the dump of `bank` and `slot` read now, right behind the name of its place taken
