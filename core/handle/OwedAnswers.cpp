@@ -517,16 +517,16 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
-bool OwedAnswers::owesElsewhere (Kind kind) const
+bool OwedAnswers::owesElsewhere (Question answer) const
 {
     return anyNeighbour (
-        [this, kind] (const OwedAnswers& other)
+        [&] (const OwedAnswers& other)
         {
             // One past its wait is ended at its next call, as `owes` there would end it first.
             const auto now = other.clock.nowMs();
             return std::any_of (other.entries.begin(), other.entries.end(),
                                 [&] (const Entry& e)
-                                { return e.question.kind == kind && e.deadlineMs > now && askedBefore (e, *this); });
+                                { return fits (e.question, answer) && e.deadlineMs > now && askedBefore (e, *this); });
         });
 }
 
@@ -538,6 +538,18 @@ bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
                         { return fits (e.question, answer) && (&ledger == this || askedBefore (e, *this)); });
     };
     return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
+}
+
+bool OwedAnswers::asksAfter (Kind kind, long number) const
+{
+    const auto asksIt = [&] (const OwedAnswers& ledger)
+    {
+        const auto now = ledger.clock.nowMs();
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e)
+                            { return e.question.kind == kind && e.deadlineMs > now && e.askedAfter >= number; });
+    };
+    return number != InstrumentMessages::none && (asksIt (*this) || anyNeighbour (asksIt));
 }
 
 int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int askerId) const

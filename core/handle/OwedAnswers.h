@@ -239,13 +239,20 @@ public:
         opened (that instance read it first) awaited it still, so both judge the message alike. */
     bool awaitsItsOpening (Question answer, Where where, BytesView message = {}) const;
 
-    /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
-        within its wait. Asks nothing of either ledger to change. */
-    bool owesElsewhere (Kind kind) const;
+    /** `owes` for another instance's ledger on this instrument: it has a question open within its
+        wait that `answer` fits (a list of a bank: any of that bank's names). Asks nothing of either
+        ledger to change. */
+    bool owesElsewhere (Question answer) const;
+    bool owesElsewhere (Kind kind) const { return owesElsewhere (Question { kind }); }
 
     /** True when a question asked `where` that `answer` fits is open, or ended so lately that its
         copy or late answer may still come. Asks nothing of any ledger to change. */
     bool asksOrAskedLately (Question answer, Where where) const;
+
+    /** True while a question of `kind`, here or in another instance on this instrument, is open
+        that was asked after the message numbered `number` came (`numberRead`): no answer of it
+        opened before it was asked. Asks nothing of any ledger to change. */
+    bool asksAfter (Kind kind, long number) const;
 
     /** How many answers that fit one of `forms` the instrument still owes ahead of a question
         `askerId` puts now, as it answers in the order it was asked: each question of those forms
@@ -314,6 +321,8 @@ public:
         number of each message it took, so a neighbour tells its names by their numbers; a
         neighbour asked twice about one message answers alike. */
     void messageNumbered (BytesView message);
+    /** The number of the message read now; none before the first. */
+    long numberRead() const { return readingNumber; }
 
     /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
         question another ledger of the same instrument has open, or one it ended lately, answered

@@ -42,7 +42,7 @@ bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
 
     // A dump that names a place after the name taken with the instrument's own dump opens no
     // report: both go back with that name.
-    const auto nameTaken = namesAPlace && justBefore.is (What::currentName, bank, slot);
+    const auto nameTaken = namesAPlace && opensAnAnswerWithTheNameTaken (bank, slot);
     if (nameTaken && onDumpForElsewhere)
         onDumpForElsewhere();
     if (followsAnAnswersName (bank, slot, nameTaken))
@@ -66,6 +66,14 @@ bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
 
     now = { What::ownDump, bank, slot };
     return true;
+}
+
+bool ZelkaDravikPatchReports::opensAnAnswerWithTheNameTaken (int bank, int slot)
+{
+    // The instrument answers in the order it was asked: a question put after the name came is
+    // answered after it, whatever slot its answer names.
+    return justBefore.is (What::currentName, bank, slot) &&
+           !gate.ledger().asksAfter (OwedAnswers::Kind::patch, nameNumber);
 }
 
 void ZelkaDravikPatchReports::logAnswerWithoutName (int bank, int slot)

@@ -77,9 +77,11 @@ struct ZelkaDravikPatchRead
     - A name taken as current and the dump after it that names its place are an answer put
       elsewhere: the name and the dump before it are taken back (with none heard before them,
       both stay: nothing else is known the instrument played), and so is a lone name before a
-      copy or late answer of its place (another program's fetch of a slot just fetched).
-    - A name of another instance's list while no list is open there is that list's copy or late
-      rest, as it is in that instance: a dump behind it is read alike in both. */
+      copy or late answer of its place (another program's fetch of a slot just fetched). A patch
+      question asked here or elsewhere after the name came is what that dump answers (for
+      another slot): the name and the dump before it stay.
+    - A name of another instance's list while no list of its bank is open there is that list's
+      copy or late rest, as it is in that instance: a dump behind it is read alike in both. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
 {
 public:
@@ -154,6 +156,7 @@ public:
                              HandOver&& handOver)
     {
         step();
+        nameNumber = gate.ledger().numberRead();
         if (justBefore.what == What::firstSlotDump)
         {
             // Its name: the held dump was the instrument's own report, and the first slot is still owed.
@@ -218,15 +221,22 @@ private:
     {
         return gate.ledger().wouldBeAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
     }
-    /** True when the name read `now` met another instance's list while no list there is open: its
-        copy or late rest, a stray name as in the instance that asked, where a first slot's dump
-        behind it is no more held for its name than here. */
+    /** True when the name read `now` met another instance's list while no list of its bank is open
+        there: its copy or late rest, a stray name as in the instance that asked, where a first
+        slot's dump behind it is no more held for its name than here. */
     bool isAListsCopyOrLateElsewhere() const
     {
         return isAListsName() && !gate.lastMatch().belongsToAPage() &&
-               !gate.ledger().owesElsewhere (OwedAnswers::Kind::patchNames);
+               !gate.ledger().owesElsewhere ({ OwedAnswers::Kind::patchNames, now.bank, now.slot });
     }
     bool tookOwnDump (int bank, int slot, int messageType);
+    /** True when the dump of `bank` and `slot` read now, right behind the name of its place taken
+        with the instrument's own dump, makes that name the opening of an answer put elsewhere: no
+        patch question was asked since the name came, which the dump would answer instead. */
+    bool opensAnAnswerWithTheNameTaken (int bank, int slot);
+
+    /** The number of the message the last name read came in (`OwedAnswers::numberRead`). */
+    long nameNumber = InstrumentMessages::none;
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
     static void logAnswerWithoutName (int bank, int slot);
 };

@@ -1030,18 +1030,20 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
     // its name, and the pick is the one not to lose: a name right after such a dump (a fetch's
     // answer, or the other program's first fetch) makes the two the instrument's own. Else they
     // read as fetches, and the patch stays. So do they behind the first bank's names answered a
-    // while ago, whose first name (of the same bytes) then reads as that list's copy in every instance.
+    // while ago, whose first name (of the same bytes) then reads as that list's copy in every
+    // instance, though another bank's names are awaited there.
     using Kind = OwedAnswers::Kind;
     struct Before
     {
         const char* what;
-        bool askedHere;            // by the first instance, else by the second
-        bool ofTheFetchedSlot;     // the fetch before was of the very slot the other program fetches
-        bool asks;                 // a fetch comes before
-        int answers;               // how often that fetch is answered
-        bool dumpAlone;            // by its dump alone, else its name and then its dump
-        bool listAsked = false;    // the first bank's names asked here, none come yet
-        bool listAnswered = false; // those names (asked where `askedHere` says) answered a while ago
+        bool askedHere;             // by the first instance, else by the second
+        bool ofTheFetchedSlot;      // the fetch before was of the very slot the other program fetches
+        bool asks;                  // a fetch comes before
+        int answers;                // how often that fetch is answered
+        bool dumpAlone;             // by its dump alone, else its name and then its dump
+        bool listAsked = false;     // the first bank's names asked here, none come yet
+        bool listAnswered = false;  // those names (asked where `askedHere` says) answered a while ago
+        bool nextBankAsked = false; // then the next bank's names asked there, none come yet
     };
     const Before befores[] {
         { "nothing", false, false, false, 0, false },
@@ -1055,6 +1057,8 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
         { "the first bank's names answered here a while ago", true, false, false, 0, false, false, true },
         { "the first bank's names answered in the second instance a while ago", false, false, false, 0, false, false,
           true },
+        { "the first bank's names answered in the second instance a while ago, the next bank's asked there", false,
+          false, false, 0, false, false, true, true },
     };
     struct Slot
     {
@@ -1094,6 +1098,8 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                         rig.deliver (SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names));
                         rig.rig.clock.advance (2500);
                     }
+                    if (before.nextBankAsked)
+                        (before.askedHere ? rig.state : other.state)->awaitNames (Kind::patchNames, 1);
                     for (int i = 0; i < before.answers; ++i) // as the slot holds it
                         rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) }
                                                       : std::vector { name (asked, "Asked"), dump (asked, 3) });
@@ -1217,6 +1223,42 @@ TEST (ZelkaDravikState, TheFirstPatchAnInstanceHeardStaysCurrentWhenADumpOfItsPl
         OwedAnswers::Asker page (*asking->owedAnswers());
         if (juce::String (asker) != "nowhere")
             page.ask ({ Kind::patch, 0, 32 }, 2000.0);
+
+        rig.deliver (answerOfItsPlace);
+        rig.rig.clock.advance (500);
+
+        for (auto* state : { rig.state, other.state })
+        {
+            ASSERT_EQ (state->patchImage.size(), 128);
+            EXPECT_EQ (state->patchImage[5], 15);
+            EXPECT_EQ (state->patchName, "Own 0-33");
+        }
+    }
+}
+
+TEST (ZelkaDravikState, ALaterPatchStaysCurrentWhenADumpOfItsPlaceAnswersAQuestionAskedAfterItsName)
+{
+    // Two reports of the instrument's own (each a dump naming no place, then its name), then a
+    // question for another slot, answered with the dump of the later report's place alone. The
+    // dump answers a question asked after the name came, so that name opened no answer put
+    // elsewhere: the later report stays current in both instances.
+    using Kind = OwedAnswers::Kind;
+    const auto earlier = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 5) % 128; });
+    const auto earlierName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Own 0-10");
+    const auto later = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto laterName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 33, "Own 0-33");
+    const auto answerOfItsPlace = SimulatedDumps::zelkaDravikPatchDump (24, 0, 33, [] (int p) { return p; });
+    for (const auto askedHere : { true, false })
+    {
+        SCOPED_TRACE (askedHere ? "slot 32 asked here" : "slot 32 asked by another instance");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver ({ earlier, earlierName });
+        rig.rig.clock.advance (300);
+        rig.deliver ({ later, laterName });
+        rig.rig.clock.advance (200);
+        OwedAnswers::Asker page (*(askedHere ? rig.state : other.state)->owedAnswers());
+        page.ask ({ Kind::patch, 0, 32 }, 2000.0);
 
         rig.deliver (answerOfItsPlace);
         rig.rig.clock.advance (500);
