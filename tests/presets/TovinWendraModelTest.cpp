@@ -261,7 +261,11 @@ public:
 
     void beforeRestart() override { library.reset(); }
     /** One that opened later heard only the reports sent since. */
-    void afterOtherInstanceOpens() override { otherHeardOwnPatch = otherHeardOwnSequence = false; }
+    void afterOtherInstanceOpens() override
+    {
+        otherHeardOwnPatch = otherHeardOwnSequence = false;
+        otherOpenedAtMs = nowMs();
+    }
 
     /** The instance's current sequence is what the instrument last reported as its own, once it
         reported one in the run. */
@@ -512,6 +516,8 @@ public:
             run.note ("patch " + juce::String (bank) + "-" + juce::String (slot));
             answer = model.ownPatch (bank, slot, run.below (128), name);
             std::reverse (answer.begin(), answer.end());
+            if (aListAwaitsNext (bank, slot))
+                namesAListTook.emplace_back (bank, slot);
             if (const auto picked = dumpReadAsPickWith (answer[0], sentPatches->lastTwo(), nowMs()))
             {
                 run.note ("read as the musician's pick of the slot just fetched");
@@ -522,13 +528,26 @@ public:
         settle();
     }
 
+    /** True when a list of `bank`'s names, asked in slot order in either instance, waits for
+        `slot` next: another program's fetch of the slot, name first, meets it there. */
+    bool aListAwaitsNext (int bank, int slot) const
+    {
+        for (auto* handle : { plugin->findHandle(), other != nullptr ? other->findHandle() : nullptr })
+            if (auto* s = handle != nullptr ? handle->getState() : nullptr;
+                s != nullptr && s->owedAnswers() != nullptr &&
+                s->owedAnswers()->awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, bank, slot }))
+                return true;
+        return false;
+    }
+
     /** The dump the editor reads as the musician's pick with `name`: where `name`, of a place a
-        fetch asked for and no copy of the answer's name before it, comes lately right behind an
-        answer's name and dump of that place (`last`, the fetch's or another program's, whichever
-        came first), those read exactly as the pick of the slot between the fetch's name and its
-        dump, that dump coming late. The pick is the one not to lose: the dump before `name` and
-        `name` are the instrument's own. None else. */
-    std::optional<juce::MidiMessage> dumpReadAsPickWith (const juce::MidiMessage& name,
+        fetch asked for, or whose name of another program's fetch a waiting list took (the list's
+        own late name of the slot then follows), and no copy of the answer's name before it, comes
+        lately right behind an answer's name and dump of that place (`last`, the fetch's or another
+        program's, whichever came first), those read exactly as the pick of the slot between the
+        fetch's or list's name and its dump, that dump coming late. The pick is the one not to lose:
+        the dump before `name` and `name` are the instrument's own. None else. */
+    std::optional<SentPatches::Sent> dumpReadAsPickWith (const juce::MidiMessage& name,
                                                          const std::deque<SentPatches::Sent>& last, double atMs) const
     {
         const auto sent = sentPatches->read (name, atMs);
@@ -542,7 +561,9 @@ public:
                                           {
                                               const auto* q = a.question.getRawData();
                                               return q[5] == 0x17 && q[6] == sent->bank && q[7] == sent->slot;
-                                          });
+                                          }) ||
+                             std::find (namesAListTook.begin(), namesAListTook.end(),
+                                        std::pair { sent->bank, sent->slot }) != namesAListTook.end();
         // An answer's name: the instrument's stored one, or another program's fetch's.
         const auto text =
             juce::String ((const char*) last[0].message.getRawData() + patchValuesFrom,
@@ -554,7 +575,7 @@ public:
         if (!ofThePlace (last[0]) || !ofThePlace (last[1]) || !fetched || !answersName || copy ||
             atMs - last[1].atMs > WendraPatchReports::lateWithinMs)
             return {};
-        return last[1].message;
+        return last[1];
     }
 
     /** The held-back answers leave: a fetch's name among them may make the dump before it the
@@ -575,16 +596,17 @@ public:
         }
     }
 
-    /** The editor reads `dump` and `name` as the musician's pick: the instrument's own from now on. */
-    void readAsPick (const juce::MidiMessage& dump, const juce::MidiMessage& name)
+    /** The editor reads `dump` and `name` as the musician's pick: the instrument's own from now on,
+        also in a second instance that heard the dump (one opened since heard the name alone). */
+    void readAsPick (const SentPatches::Sent& dump, const juce::MidiMessage& name)
     {
         const auto sent = sentPatches->read (name, nowMs());
-        otherHeardOwnPatch = true;
+        otherHeardOwnPatch = otherHeardOwnPatch || dump.atMs > otherOpenedAtMs;
         ownBank = sent->bank;
         ownSlot = sent->slot;
         ownName = juce::String ((const char*) name.getRawData() + patchValuesFrom,
                                 (size_t) juce::jmax (0, name.getRawDataSize() - patchValuesFrom - 1));
-        ownPickedByName = { dump, name };
+        ownPickedByName = { dump.message, name };
     }
 
     double nowMs() const { return plugin->instrument->getClock().nowMs(); }
@@ -725,6 +747,10 @@ public:
     std::shared_ptr<Library> library;
     int ownBank = 0, ownSlot = 0, ownShift = 0;
     bool otherHeardOwnPatch = true, otherHeardOwnSequence = true;
+    /** When the second instance last opened. */
+    double otherOpenedAtMs = 0;
+    /** The places whose name of another program's fetch a list waiting for that slot took. */
+    std::vector<std::pair<int, int>> namesAListTook;
     juce::String ownName;
     /** The report the instrument's own reads as, where another program's fetch made it: the dump
         before that fetch's name, then the name. Empty while the instrument reported its own. */
