@@ -4,6 +4,7 @@
 #include "instruments/state/PatchExchange.h"
 #include "instruments/state/StateSysEx.h"
 
+#include <algorithm>
 #include <array>
 
 /* The Zelka/Dravik family's rule: whose each report of the instrument is, the musician's pick or an
@@ -79,7 +80,10 @@ struct ZelkaDravikPatchRead
       both stay: nothing else is known the instrument played), and so is a lone name before a
       copy or late answer of its place (another program's fetch of a slot just fetched).
     - A name of another instance's list while no list is open there is that list's copy or late
-      rest, as it is in that instance: a dump behind it is read alike in both. */
+      rest, as it is in that instance: a dump behind it is read alike in both.
+    - A lone name byte for byte the first one an open list here took, while that list awaits a
+      later slot, is that list's answer come again from its first slot (another program's fetch of
+      that slot gave the list its first name earlier): it is no report of the current patch. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
 {
 public:
@@ -192,7 +196,8 @@ public:
                     ? What::currentName
                     : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
                 bank, slot };
-        if (isAListsCopyOrLateElsewhere())
+        if (isAListsCopyOrLateElsewhere() ||
+            (now.what == What::loneName && repeatsAListsFirstName (bank, slot, { bytes, (size_t) size })))
             now.what = What::strayName;
         noteWhereAListStands();
         // A dump another instance here asked for may bring its name after it too, unless a page here
@@ -225,6 +230,22 @@ private:
     {
         return isAListsName() && !gate.lastMatch().belongsToAPage() &&
                !gate.ledger().owesElsewhere (OwedAnswers::Kind::patchNames);
+    }
+    /** True when `message`, a name of `bank` and `slot`, is byte for byte the first name a list
+        asked here in slot order took, while that list awaits a later slot: the list's answer begun
+        again (the name it took first was another program's fetch of that slot, whose bytes are the
+        same), or its copy. No report of the current patch: the instrument reports it dump first. */
+    bool repeatsAListsFirstName (int bank, int slot, OwedAnswers::BytesView message) const
+    {
+        const auto& open = gate.ledger().openEntries();
+        return std::any_of (open.begin(), open.end(),
+                            [&] (const OwedAnswers::Entry& list)
+                            {
+                                return list.question.kind == OwedAnswers::Kind::patchNames && list.order.applies() &&
+                                       list.order.first == slot && list.order.next != slot &&
+                                       (list.question.bank == OwedAnswers::any || list.question.bank == bank) &&
+                                       !list.firstOfList.empty() && message == list.firstOfList;
+                            });
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
