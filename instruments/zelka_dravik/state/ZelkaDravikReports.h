@@ -4,6 +4,7 @@
 #include "instruments/state/PatchExchange.h"
 #include "instruments/state/StateSysEx.h"
 
+#include <algorithm>
 #include <array>
 
 /* The Zelka/Dravik family's rule: whose each report of the instrument is, the musician's pick or an
@@ -81,7 +82,10 @@ struct ZelkaDravikPatchRead
       question asked here or elsewhere after the name came is what that dump answers (for
       another slot): the name and the dump before it stay.
     - A name of another instance's list while no list of its bank is open there is that list's
-      copy or late rest, as it is in that instance: a dump behind it is read alike in both. */
+      copy or late rest, as it is in that instance: a dump behind it is read alike in both.
+    - A lone name byte for byte the first one an open list here took, while that list awaits a
+      later slot, is that list's answer come again from its first slot (another program's fetch of
+      that slot gave the list its first name earlier): it is no report of the current patch. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
 {
 public:
@@ -195,7 +199,8 @@ public:
                     ? What::currentName
                     : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
                 bank, slot };
-        if (isAListsCopyOrLateElsewhere())
+        if (isAListsCopyOrLateElsewhere() ||
+            (now.what == What::loneName && repeatsAListsFirstName (bank, slot, { bytes, (size_t) size })))
             now.what = What::strayName;
         noteWhereAListStands();
         // A dump another instance here asked for may bring its name after it too, unless a page here
@@ -228,6 +233,22 @@ private:
     {
         return isAListsName() && !gate.lastMatch().belongsToAPage() &&
                !gate.ledger().owesElsewhere ({ OwedAnswers::Kind::patchNames, now.bank, now.slot });
+    }
+    /** True when `message`, a name of `bank` and `slot`, is byte for byte the first name a list
+        asked here in slot order took, while that list awaits a later slot: the list's answer begun
+        again (the name it took first was another program's fetch of that slot, whose bytes are the
+        same), or its copy. No report of the current patch: the instrument reports it dump first. */
+    bool repeatsAListsFirstName (int bank, int slot, OwedAnswers::BytesView message) const
+    {
+        const auto& open = gate.ledger().openEntries();
+        return std::any_of (open.begin(), open.end(),
+                            [&] (const OwedAnswers::Entry& list)
+                            {
+                                return list.question.kind == OwedAnswers::Kind::patchNames && list.order.applies() &&
+                                       list.order.first == slot && list.order.next != slot &&
+                                       (list.question.bank == OwedAnswers::any || list.question.bank == bank) &&
+                                       !list.firstOfList.empty() && message == list.firstOfList;
+                            });
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** True when the dump of `bank` and `slot` read now, right behind the name of its place taken

@@ -1134,6 +1134,44 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                 }
 }
 
+TEST (ZelkaDravikState, AListsLateAnswerFromItsFirstSlotAfterAnotherProgramsFetchGaveItThatNameLeavesTheCurrentPatch)
+{
+    // The first bank's names are asked and answer late. Meanwhile another program fetches the
+    // first slot (its name, then its dump), once or twice at once: the list takes that name as its
+    // first, and the dump behind it waits for its name. The musician may then pick another patch.
+    // The list's own answer then comes from its first slot: that name again, byte for byte, and
+    // the rest. Right behind the waiting dump that name reads as the musician's pick of the first
+    // slot, as a second fetch's does; behind any other report it is the list's, no report of the
+    // patch the instrument plays.
+    using Kind = OwedAnswers::Kind;
+    for (const auto modelId : allModels)
+        for (const auto fetches : { 1, 2 })
+            for (const auto picksAfter : { false, true })
+            {
+                SCOPED_TRACE (juce::String (modelId) + ", fetched " + juce::String (fetches) + " times" +
+                              (picksAfter ? ", then a pick" : ""));
+                const auto dump = [&] (int value)
+                { return SimulatedDumps::zelkaDravikPatchDump (modelId, [=] (int) { return value; }); };
+                std::vector<juce::String> names;
+                for (int slot = 0; slot < 100; ++slot)
+                    names.push_back ("P" + juce::String (slot));
+                const auto list = SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names);
+                ZelkaDravikStateRig rig (modelId);
+                rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
+                rig.state->awaitNames (Kind::patchNames, 0);
+
+                for (int i = 0; i < fetches; ++i)
+                    rig.deliver ({ list.front(), dump (3) });
+                if (picksAfter)
+                    rig.deliver ({ dump (14), SimulatedDumps::zelkaDravikName (modelId, 0x03, 0, 99, "Own 0-99") });
+
+                rig.deliver (list);
+                EXPECT_EQ (rig.state->patchName, picksAfter ? "Own 0-99" : "P0");
+                EXPECT_EQ (rig.state->patchImage[0], picksAfter ? 14 : 3);
+                EXPECT_FALSE (rig.state->awaitsNames()) << "the list got its rest";
+            }
+}
+
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
 {
     // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
