@@ -76,8 +76,9 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int prese
         return NameIs::nobodys;
     const OwedAnswers::Reading fetched { { OwedAnswers::Kind::singleName, OwedAnswers::any, preset } },
         ofAList { listed, preset == lastPreset };
-    auto match = listAwaitsIt ? gate.matchOf ({ ofAList, fetched }, messageType)
-                              : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
+    auto match = fetch.passedOver ? gate.matchOf ({ ofAList }, messageType)
+                 : listAwaitsIt   ? gate.matchOf ({ ofAList, fetched }, messageType)
+                                  : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
     if (match.isUnasked())
         match = gate.matchOf ({ { { OwedAnswers::Kind::storedName } } }, messageType);
     if (isFetchs (match))
@@ -119,6 +120,8 @@ void TovinSynthPresetReports::ask (int preset)
 {
     fetch.awaits = preset;
     fetch.answersAhead = answersOwedBefore (preset);
+    fetch.askedAfterPick = lastPickTicket;
+    fetch.passedOver = false;
     fetch.asker->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, preset }, fetchWaitMs);
     // The name ends each preset's answer, also when its dump was lost. A fetch that ended leaves
     // its question orphaned: its wait's end is no concern of a fetch started since.
@@ -132,15 +135,18 @@ void TovinSynthPresetReports::ask (int preset)
 
 void TovinSynthPresetReports::pickAsked (int preset, double waitMs)
 {
-    picks.ask ({ OwedAnswers::Kind::pick, OwedAnswers::any, preset }, waitMs);
+    lastPickTicket = picks.ask ({ OwedAnswers::Kind::pick, OwedAnswers::any, preset }, waitMs);
 }
 
 void TovinSynthPresetReports::tookPick (int preset)
 {
     const OwedAnswers::Question pick { OwedAnswers::Kind::pick, OwedAnswers::any, preset };
     auto& ledger = gate.ledger();
-    if (ledger.take (pick).isUnasked())
+    const auto taken = ledger.take (pick);
+    if (taken.isUnasked())
         ledger.takeCopyOrLate (pick, true, {}, OwedAnswers::Ended::unanswered);
+    else if (fetch.asker != nullptr && taken.ticket > fetch.askedAfterPick)
+        fetch.passedOver = true;
 }
 
 int TovinSynthPresetReports::answersOwedBefore (int preset)
@@ -163,6 +169,7 @@ bool TovinSynthPresetReports::isOwedBeforeTheFetchs (int preset)
     // comes again, and a slot is never filled from an answer that may be older than its question.
     --fetch.answersAhead;
     fetch.asker->renew (fetchWaitMs);
+    fetch.askedAfterPick = lastPickTicket; // the caller sends its program change again
     return true;
 }
 

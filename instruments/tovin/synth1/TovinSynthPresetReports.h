@@ -23,8 +23,10 @@
       its own question.
     - A name with no dump before it is a list's whenever a list claims its slot next: one asked here
       (a closed page's too) or by another instance, or the copy or late rest of one asked here. Only
-      a name no list claims is the fetch's, its dump lost; one no one asked for is a store's echo
-      when a store awaits it, else the current preset's.
+      a name no list claims is the fetch's, its dump lost, unless the answer of a page's pick
+      asked after the fetch's question came first: the instrument answers in order, so it let the
+      fetch's question go. One no one asked for is a store's echo when a store awaits it, else
+      the current preset's.
 
     Message thread only, like the state object that holds it. */
 class TovinSynthPresetReports
@@ -99,6 +101,10 @@ private:
         std::unique_ptr<OwedAnswers::Asker> asker;
         int awaits = noPreset;
         int answersAhead = 0;
+        /** The ticket of the last pick asked before the fetch's program change went out. */
+        int askedAfterPick = 0;
+        /** A pick asked after that program change was answered: the instrument let it go. */
+        bool passedOver = false;
     };
 
     /** How many answers of `preset` are owed to askers before the fetch. */
@@ -120,4 +126,5 @@ private:
     Fetch fetch;
     /** The pages' picks: their answers are owed ahead of a fetch's question of the same preset. */
     OwedAnswers::Asker picks { gate.ledger() };
+    int lastPickTicket = 0;
 };

@@ -337,6 +337,35 @@ TEST (TovinSynthState, TheNameOfAnAnswerOwedToAnEarlierAskerIsNoListsFirstName)
     EXPECT_EQ (r.state->patchName, "OLD");
 }
 
+TEST (TovinSynthState, ALoneNameIsTheFetchsOnlyUntilALaterPicksAnswerShowsItsQuestionWasLetGo)
+{
+    // The fetch's first program change met no answer; the page picks preset 1 after or before it.
+    // The instrument answers in order: once the later pick's answer is in, it let the fetch's
+    // question go, and a lone name of the first preset (another's list, its copy) is not the
+    // fetch's with its dump lost. A pick asked before the fetch tells nothing of it.
+    for (const auto pickAfterTheFetch : { true, false })
+    {
+        SCOPED_TRACE (pickAfterTheFetch ? "the pick asked after the fetch" : "the pick asked before the fetch");
+        TovinRig r;
+        RecordedFetch fetch;
+        if (!pickAfterTheFetch)
+            r.state->pickAsked (1);
+        r.state->startBankTransfer (2, 0, fetch);
+        if (pickAfterTheFetch)
+            r.state->pickAsked (1);
+        std::vector<juce::MidiMessage> answers { tovinPatchDump (1, values (32, 10)), tovinName (1, "PICKED") };
+        for (int number = 0; number < 16; ++number)
+            answers.push_back (tovinName (number, "N" + std::to_string (number)));
+        ASSERT_TRUE (r.play (answers));
+
+        if (pickAfterTheFetch)
+            EXPECT_TRUE (fetch.fetched.empty()) << "the fetch took names the instrument never sent it";
+        else
+            EXPECT_EQ (fetch.fetched.size(), 16u);
+        EXPECT_EQ (r.state->patchNumber, 1);
+    }
+}
+
 TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
 {
     // A closed page's store still awaits its echo, which takes a lone name.
