@@ -1240,63 +1240,52 @@ TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRi
         }
 }
 
-TEST (ZelkaDravikState, TheFirstPatchAnInstanceHeardStaysCurrentWhenADumpOfItsPlaceShowsItsNameAnAnswer)
+TEST (ZelkaDravikState, TheInstrumentsLatestReportStaysCurrentWhenADumpOfItsPlaceCouldOpenAnAnswerPutElsewhere)
 {
     // The instrument's own report (a dump naming no place, then its name) and then a dump that
-    // names the name's place read as an answer put elsewhere (name, then dump): the name and the
-    // dump go back to what was current before them. With nothing heard before, there is nothing
-    // to go back to, and both stay what the instrument reported.
-    using Kind = OwedAnswers::Kind;
-    const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
-    const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 33, "Own 0-33");
-    const auto answerOfItsPlace = SimulatedDumps::zelkaDravikPatchDump (24, 0, 33, [] (int p) { return p; });
-    for (const auto* asker : { "here", "by another instance", "nowhere" })
-    {
-        SCOPED_TRACE (juce::String ("slot 32 asked ") + asker);
-        ZelkaDravikStateRig rig (24);
-        auto& other = rig.openAnotherInstance();
-        rig.deliver ({ own, ownName });
-        rig.rig.clock.advance (200);
-        const auto asking = juce::String (asker) == "here" ? rig.state : other.state;
-        OwedAnswers::Asker page (*asking->owedAnswers());
-        if (juce::String (asker) != "nowhere")
-            page.ask ({ Kind::patch, 0, 32 }, 2000.0);
-
-        rig.deliver (answerOfItsPlace);
-        rig.rig.clock.advance (500);
-
-        for (auto* state : { rig.state, other.state })
-        {
-            ASSERT_EQ (state->patchImage.size(), 128);
-            EXPECT_EQ (state->patchImage[5], 15);
-            EXPECT_EQ (state->patchName, "Own 0-33");
-        }
-    }
-}
-
-TEST (ZelkaDravikState, ALaterPatchStaysCurrentWhenADumpOfItsPlaceAnswersAQuestionAskedAfterItsName)
-{
-    // Two reports of the instrument's own (each a dump naming no place, then its name), then a
-    // question for another slot, answered with the dump of the later report's place alone. The
-    // dump answers a question asked after the name came, so that name opened no answer put
-    // elsewhere: the later report stays current in both instances.
+    // names the name's place read as an answer put elsewhere (name, then dump), and would take the
+    // name and the dump back to what was current before them. With nothing heard before, there is
+    // nothing to go back to, and both stay what the instrument reported. A question for another
+    // slot asked after the name came is what the dump answers, so the name opened nothing.
     using Kind = OwedAnswers::Kind;
     const auto earlier = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 5) % 128; });
     const auto earlierName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Own 0-10");
-    const auto later = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
-    const auto laterName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 33, "Own 0-33");
+    const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 33, "Own 0-33");
     const auto answerOfItsPlace = SimulatedDumps::zelkaDravikPatchDump (24, 0, 33, [] (int p) { return p; });
-    for (const auto askedHere : { true, false })
+    enum class Asker
     {
-        SCOPED_TRACE (askedHere ? "slot 32 asked here" : "slot 32 asked by another instance");
+        here,
+        anotherInstance,
+        nobody
+    };
+    const struct
+    {
+        bool earlierReportHeard;
+        Asker slot32AskedBy;
+        const char* what;
+    } cases[] {
+        { false, Asker::here, "nothing heard before, slot 32 asked here" },
+        { false, Asker::anotherInstance, "nothing heard before, slot 32 asked by another instance" },
+        { false, Asker::nobody, "nothing heard before, slot 32 asked nowhere" },
+        { true, Asker::here, "an earlier report heard, slot 32 asked here" },
+        { true, Asker::anotherInstance, "an earlier report heard, slot 32 asked by another instance" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
         ZelkaDravikStateRig rig (24);
         auto& other = rig.openAnotherInstance();
-        rig.deliver ({ earlier, earlierName });
-        rig.rig.clock.advance (300);
-        rig.deliver ({ later, laterName });
+        if (c.earlierReportHeard)
+        {
+            rig.deliver ({ earlier, earlierName });
+            rig.rig.clock.advance (300);
+        }
+        rig.deliver ({ own, ownName });
         rig.rig.clock.advance (200);
-        OwedAnswers::Asker page (*(askedHere ? rig.state : other.state)->owedAnswers());
-        page.ask ({ Kind::patch, 0, 32 }, 2000.0);
+        OwedAnswers::Asker page (*(c.slot32AskedBy == Asker::here ? rig.state : other.state)->owedAnswers());
+        if (c.slot32AskedBy != Asker::nobody)
+            page.ask ({ Kind::patch, 0, 32 }, 2000.0);
 
         rig.deliver (answerOfItsPlace);
         rig.rig.clock.advance (500);
