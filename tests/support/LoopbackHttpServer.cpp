@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -37,6 +39,36 @@ juce::String reasonPhrase (int status)
     }
 }
 
+/** A loopback port bound for as long as the process runs and never listened on. A connection to it
+    is refused at once; and, bound without address reuse, it is never given to another socket, in
+    this process or any other. A port merely found free and let go again is the system's to hand
+    out to the next listener, a test's own server among them, which would then answer at an address
+    the run takes for one where nothing answers. */
+struct ReservedPort
+{
+    ReservedPort()
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+        auto length = (socklen_t) sizeof (address);
+        auto* generic = reinterpret_cast<sockaddr*> (&address);
+
+        if (handle >= 0 && ::bind (handle, generic, length) == 0 && ::getsockname (handle, generic, &length) == 0)
+            port = ntohs (address.sin_port);
+    }
+
+    ~ReservedPort()
+    {
+        if (handle >= 0)
+            ::close (handle);
+    }
+
+    const int handle = ::socket (AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (ReservedPort)
+};
 } // namespace
 
 //==============================================================================
@@ -344,12 +376,8 @@ int LoopbackHttpServer::countRequests (const juce::String& path) const
 
 juce::String LoopbackHttpServer::refusingUrl (const juce::String& path)
 {
-    // Bind a free port and let it go again: nothing listens there afterwards.
-    juce::StreamingSocket probe;
-    probe.createListener (0, loopbackAddress);
-    const auto freePort = probe.getBoundPort();
-    probe.close();
-    return "http://" + juce::String (loopbackAddress) + ":" + juce::String (freePort) + path;
+    static const ReservedPort reserved;
+    return "http://" + juce::String (loopbackAddress) + ":" + juce::String (reserved.port) + path;
 }
 
 LoopbackHttpServer::Response LoopbackHttpServer::findRoute (const juce::String& path) const

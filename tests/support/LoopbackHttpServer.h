@@ -69,7 +69,8 @@ public:
     juce::StringArray getRequestedPaths() const;
     int countRequests (const juce::String& path) const;
 
-    /** An address on 127.0.0.1 where nothing listens, so a connection is refused at once. */
+    /** An address on 127.0.0.1 where nothing listens, so a connection is refused at once; its port
+        stays reserved while the process runs, so no listener is ever given it. */
     static juce::String refusingUrl (const juce::String& path = {});
 
 private:

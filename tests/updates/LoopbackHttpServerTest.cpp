@@ -72,6 +72,24 @@ TEST (LoopbackHttpServer, ListensOnLoopbackOnlyAndStopsByItself)
     EXPECT_EQ (server.countRequests ("/a"), 1);
 }
 
+// The run takes the refusing address for one where nothing answers, so its port must stay taken: let
+// go, it could be the very port the next server (a test's own, or another process's) is given.
+TEST (LoopbackHttpServer, NoListenerIsEverGivenThePortOfTheRefusingAddress)
+{
+    const auto port = juce::URL (LoopbackHttpServer::refusingUrl()).getPort();
+    ASSERT_GT (port, 0);
+
+    for (const auto* address : { "127.0.0.1", "" })
+    {
+        SCOPED_TRACE (address);
+        juce::StreamingSocket listener;
+        EXPECT_FALSE (listener.createListener (port, address));
+    }
+
+    juce::StreamingSocket client;
+    EXPECT_FALSE (client.connect ("127.0.0.1", port, 1000));
+}
+
 // A body far larger than the socket buffers, to a client that is slow to start reading: the server
 // waits for room rather than cutting the body short.
 TEST (LoopbackHttpServer, SendsALargeBodyWholeToASlowReader)

@@ -185,9 +185,24 @@ struct UpdateRig : testing::Test
     /** Far above a download from the loopback server, however loaded the machine. */
     static constexpr int longestRealWaitPerStepMs = 10000;
 
-    bool runUntilState (const juce::String& state, double maxMs = 10000.0)
+    /** Steps until the engine shows `state`; when it does not, says where the engine stood. */
+    testing::AssertionResult runUntilState (const juce::String& state, double maxMs = 10000.0)
     {
-        return runUntil ([&] { return updater ("State") == state; }, maxMs);
+        if (runUntil ([&] { return updater ("State") == state; }, maxMs))
+            return testing::AssertionSuccess();
+
+        return testing::AssertionFailure()
+               << "still not \"" << state << "\" after " << maxMs << " ms: " << whereTheEngineStands();
+    }
+
+    /** The engine's and the device's states, the engine's error and the newest version the checker
+        found: what a failed wait tells. */
+    std::string whereTheEngineStands() const
+    {
+        return ("engine \"" + updater ("State") + "\" (states " + states.seen.joinIntoString (" | ") + "), error \"" +
+                updater ("Error") + "\", device \"" + discovery ("State") + "\" running \"" +
+                discovery ("FirmwareType") + "\", latest version \"" + discovery ("LatestVersion") + "\"")
+            .toStdString();
     }
 
     void run (double ms)
