@@ -530,6 +530,17 @@ bool OwedAnswers::owesElsewhere (Question answer) const
         });
 }
 
+bool OwedAnswers::awaitsElsewhereNow (Kind kind) const
+{
+    return anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            const auto now = other.clock.nowMs();
+            return std::any_of (other.entries.begin(), other.entries.end(),
+                                [&] (const Entry& e) { return e.question.kind == kind && e.deadlineMs > now; });
+        });
+}
+
 bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
 {
     const auto asksIt = [&] (const OwedAnswers& ledger)

@@ -244,6 +244,9 @@ public:
         ledger to change. */
     bool owesElsewhere (Question answer) const;
     bool owesElsewhere (Kind kind) const { return owesElsewhere (Question { kind }); }
+    /** `owesElsewhere` for a question about to be asked here rather than a message being read: every
+        question open there counts, whenever it was asked. */
+    bool awaitsElsewhereNow (Kind kind) const;
 
     /** True when a question asked `where` that `answer` fits is open, or ended so lately that its
         copy or late answer may still come. Asks nothing of any ledger to change. */

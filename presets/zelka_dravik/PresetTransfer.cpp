@@ -334,7 +334,11 @@ void PresetTransfer::writeName (const PresetItem& source, const PresetItem& dest
     if (operationType == sequencePreset)
         timer (PresetTimer::sequenceData).start (sequencePartMs);
     else
+    {
+        // Awaited from its name write on, so another instance's write waits for its acknowledgement.
+        awaitAcknowledgement();
         timer (operationType == fxPreset ? PresetTimer::fxData : PresetTimer::patchData).start (nameToDataMs);
+    }
 }
 
 void PresetTransfer::timerFired (PresetTimer id)
@@ -351,7 +355,10 @@ void PresetTransfer::timerFired (PresetTimer id)
             timer (id).stop();
             if (!sendQueue.empty())
                 send (sendQueue.front());
-            awaitAcknowledgement();
+            if (questions.awaits (OwedAnswers::Kind::written))
+                restartTimeout(); // its wait runs from its data on
+            else
+                awaitAcknowledgement();
             break;
 
         case PresetTimer::sequenceData:
@@ -368,6 +375,12 @@ void PresetTransfer::timerFired (PresetTimer id)
             break;
 
         case PresetTimer::nextWrite:
+            // The instrument fills the slot its last name write named: a write another instance on
+            // it awaits goes out whole first.
+            if (auto* state = frame.getModelState();
+                state != nullptr && state->owedAnswers() != nullptr &&
+                state->owedAnswers()->awaitsElsewhereNow (OwedAnswers::Kind::written))
+                break;
             timer (id).stop();
             writeName (sourceItems.getFirst(), destinationItems.getFirst());
             break;
@@ -599,7 +612,9 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
 
 void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
 {
-    if (!transferActive || requestPhase != 0)
+    // An acknowledgement before the data went out is not this write's.
+    if (!transferActive || requestPhase != 0 || timer (PresetTimer::patchData).isRunning() ||
+        timer (PresetTimer::fxData).isRunning())
         return;
 
     // Another kind's acknowledgement of this slot met the question: the write awaits its own.
