@@ -463,10 +463,11 @@ bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, con
             // late answer this ledger took.
             if (e.echoed)
                 return readsAnswer (reader, message, e);
-            // Its late answer, or the rest of one.
-            if (!e.answered)
+            // Its late answer, or the rest of one; a list's in slot order comes from the slot it
+            // awaits, as its copy would.
+            if (!e.answered && !e.order.applies())
                 return true;
-            // A list's copy: each name as it took it, or the next one its copy awaits.
+            // A list's copy or late answer: each name as it took it, or the next one it awaits.
             return e.order.applies()
                        ? e.listReads.readsName (&reader, reader.readingNumber, answer.slot, message,
                                                 opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,

@@ -394,3 +394,46 @@ TEST (InstrumentLedgers, NamesAListReadAfterAnotherInstanceJoinedButCameBeforeAr
         EXPECT_FALSE (joining.ledger->isAskedElsewhere (pickedName, nameOf (picked))) << "no name of that list";
     }
 }
+
+TEST (InstrumentLedgers, AnotherInstancesListEndedUnansweredTakesItsLateNamesFromTheSlotItAwaitsAndNoLoneNameOfAnother)
+{
+    // A list in slot order ended unanswered (the instrument refused meanwhile). Its late answer
+    // begins with the slot it awaits, as its asker takes it: a lone name of another slot (the
+    // musician picks it) is the instrument's own in every instance, whichever reads it first.
+    const auto nameOf = [] (int slot) { return OwedAnswers::Bytes { 0xF0, 2, (juce::uint8) slot, 0xF7 }; };
+    const auto question = [] (int slot) { return OwedAnswers::Question { Kind::patchNames, OwedAnswers::any, slot }; };
+    const int lastSlot = 3, picked = 2;
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "read here first");
+        ManualClock clock;
+        QVT_Virtual_Midi_Port_Layer ports;
+        Instance asking (clock, ports, "in"), here (clock, ports, "in");
+        OwedAnswers::Asker librarian (*asking.ledger);
+        librarian.askInOrder (question (0), lastSlot, 1000.0);
+        clock.advance (1001.0);
+        ASSERT_FALSE (asking.ledger->owes (Kind::patchNames)) << "ended unanswered";
+
+        // Each message read by both, the asker taking what it takes as the state would.
+        const auto bothRead = [&] (int slot)
+        {
+            auto askerTook = false;
+            const auto askerReads = [&]
+            {
+                asking.reads (nameOf (slot));
+                askerTook = asking.ledger->takeCopyOrLate (question (slot), slot == lastSlot, nameOf (slot));
+            };
+            if (askerReadsFirst)
+                askerReads();
+            here.reads (nameOf (slot));
+            const auto askedElsewhere = here.ledger->isAskedElsewhere (question (slot), nameOf (slot));
+            if (!askerReadsFirst)
+                askerReads();
+            EXPECT_EQ (askedElsewhere, askerTook) << "slot " << slot << ": both instances tell it alike";
+            return askedElsewhere;
+        };
+        EXPECT_FALSE (bothRead (picked)) << "the musician's pick";
+        for (int slot = 0; slot <= lastSlot; ++slot)
+            EXPECT_TRUE (bothRead (slot)) << "the late answer's name of slot " << slot;
+    }
+}
