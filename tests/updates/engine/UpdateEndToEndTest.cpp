@@ -81,6 +81,35 @@ TEST_F (UpdateEndToEnd, ThreeFileUpdateRebootsConfirmsServesEveryRequestAndSucce
     EXPECT_TRUE (log.contains ("\r\nState : Sending firmware 3 of 3\r\n"));
     EXPECT_TRUE (log.contains ("\r\nUPDATE END - Success - "));
     EXPECT_FALSE (log.contains ("SendProgress"));
+
+    // The log hears every state the engine and the device wrote while it ran, once and in order,
+    // the "Confirmed" the engine goes on from at once included.
+    juce::StringArray loggedStates;
+    for (const auto& line : juce::StringArray::fromLines (log))
+        if (line.startsWith ("State : "))
+            loggedStates.add (line.fromFirstOccurrenceOf ("State : ", false, false));
+    const juce::StringArray loggedExpected { "Logging started...",
+                                             "Downloading version file...",
+                                             "Downloading firmware files...",
+                                             "Identifying",
+                                             "Confirm",
+                                             "Confirmed",
+                                             "Rebooting",
+                                             "Identifying",
+                                             "Awaiting request 1",
+                                             "Presyncing To Host",
+                                             "Updating",
+                                             "Sending firmware 1 of 3",
+                                             "Installing firmware 1 of 3",
+                                             "Awaiting request 2",
+                                             "Sending firmware 2 of 3",
+                                             "Installing firmware 2 of 3",
+                                             "Awaiting request 3",
+                                             "Sending firmware 3 of 3",
+                                             "Installing firmware 3 of 3",
+                                             "Processing",
+                                             "Presyncing To Host" };
+    EXPECT_EQ (loggedStates, loggedExpected) << loggedStates.joinIntoString (" | ");
 }
 
 TEST_F (UpdateEndToEnd, HandshakingBootloaderIsAnsweredOnChannelOneAndThenAsksForItsFiles)
