@@ -16,13 +16,16 @@ const juce::String zelka8Instruction =
 
 struct UpdateFaults : UpdateRig
 {
-    /** Runs a Zelka or Dravik update until the instrument has been sent the start message. */
-    void runToStart (const ServedModel& served, Misbehaviour misbehaviour)
+    /** Runs a Zelka or Dravik update until it asks for confirmation and confirms it; false when it
+        never asked. */
+    [[nodiscard]] bool runToStart (const ServedModel& served, Misbehaviour misbehaviour)
     {
         start (served);
         instrument->misbehave (misbehaviour);
-        ASSERT_TRUE (runUntilState ("Confirm"));
+        if (!runUntilState ("Confirm"))
+            return false;
         setUpdater ("State", "Confirmed");
+        return true;
     }
 
     void expectHeldAfterFailure (const juce::String& errorStart)
@@ -67,7 +70,7 @@ TEST_F (UpdateFaults, EveryTimeOutAStepArmsEndsTheUpdateWithItsStageAndDuration)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.stage);
-        runToStart (zelka8, c.misbehaviour);
+        ASSERT_TRUE (runToStart (zelka8, c.misbehaviour));
         ASSERT_TRUE (runUntil ([&] { return updater ("Success") != "-"; }, c.failsAfterMs));
 
         const auto error = updater ("Error");
@@ -84,7 +87,7 @@ TEST_F (UpdateFaults, ReRequestIsServedFromTheFirstMessageAndCountsAsAMinorRecov
 {
     Misbehaviour reRequest;
     reRequest.reRequestFile = 1;
-    runToStart (dravik5S, reRequest);
+    ASSERT_TRUE (runToStart (dravik5S, reRequest));
 
     ASSERT_TRUE (runUntil ([&] { return updater ("Success") != "-"; }, 30000));
     EXPECT_EQ (updater ("Success"), "True");
@@ -112,7 +115,7 @@ TEST_F (UpdateFaults, Zelka8ServesReRequestsOnlyFromBootloaderVersion1_2AsAWhole
         SCOPED_TRACE (c.bootloaderVersion);
         Misbehaviour reRequest;
         reRequest.reRequestFile = 2;
-        runToStart (zelka8, reRequest);
+        ASSERT_TRUE (runToStart (zelka8, reRequest));
         setUpdater ("BootloaderVersion", c.bootloaderVersion);
 
         ASSERT_TRUE (runUntil ([&] { return updater ("Success") != "-"; }, 30000));
@@ -136,7 +139,7 @@ TEST_F (UpdateFaults, CorruptedPacketReportStopsSendingAndIsRetriedUntilTheTrans
     Misbehaviour corrupted;
     corrupted.corruptedReportFile = 2;
     corrupted.corruptedReports = 1;
-    runToStart (dravik5S, corrupted);
+    ASSERT_TRUE (runToStart (dravik5S, corrupted));
 
     ASSERT_TRUE (runUntilState ("Update failed, retrying..."));
     EXPECT_EQ (updater ("SendProgress"), "0.0");
@@ -164,7 +167,7 @@ TEST_F (UpdateFaults, CorruptedPacketReportWithoutRetryEndsTheUpdateWithTheRepor
     Misbehaviour corrupted;
     corrupted.corruptedReportFile = 2;
     corrupted.corruptedReports = 1;
-    runToStart (zelka8, corrupted);
+    ASSERT_TRUE (runToStart (zelka8, corrupted));
 
     ASSERT_TRUE (runUntil ([&] { return updater ("Success") != "-"; }, 10000));
     expectHeldAfterFailure ("Error code: 400 - Device error\nSynth responded with error: 5 - Received corrupted "
@@ -183,7 +186,7 @@ TEST_F (UpdateFaults, CorruptedPacketReportWithoutRetryEndsTheUpdateWithTheRepor
 
 TEST_F (UpdateFaults, UnpluggedMidTransferFailsAndRestartsWhenPluggedBackInItsBootloader)
 {
-    runToStart (zelka8, {});
+    ASSERT_TRUE (runToStart (zelka8, {}));
     ASSERT_TRUE (runUntilState ("Sending firmware 2 of 3", 10000));
 
     instrument->unplug();
