@@ -8,12 +8,13 @@ juce::Font Velto_Plugin_Strip_Look::largestFontFitting (
     const std::vector<std::pair<juce::TextButton*, juce::StringArray>>& captions)
 {
     constexpr float step = 0.5f;
-    const auto fitsAll = [&captions] (const juce::Font& font)
+    const auto fitsAll = [&captions] (const juce::Font& candidate)
     {
         for (const auto& [button, texts] : captions)
             for (const auto& text : texts)
                 if (!CaptionLines::fitsWhole (
-                        font, text, ButtonCaption::textArea (*button, font, juce::roundToInt (font.getHeight())), 2))
+                        candidate, text,
+                        ButtonCaption::textArea (*button, candidate, juce::roundToInt (candidate.getHeight())), 2))
                     return false;
         return true;
     };

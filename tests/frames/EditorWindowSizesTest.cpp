@@ -409,7 +409,8 @@ void expectEverySwitchReachedWithThePatchInView (PageView& view, juce::Component
             if (column.contains (child->getBounds()))
                 columnParts.push_back (child);
         }
-    const auto scale = frame.getTransform().getScaleFactor();
+    const auto transform = frame.getTransform();
+    const auto scale = std::hypot (transform.mat00, transform.mat10); // the frame is scaled, never rotated
 
     std::vector<juce::Component*> sought (parts.switches.begin(), parts.switches.end());
     sought.insert (sought.end(), parts.alsoReached.begin(), parts.alsoReached.end());

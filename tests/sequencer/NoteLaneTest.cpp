@@ -213,7 +213,7 @@ TEST (NoteLane, TheRollsOctaveNamesReadAndKeepClearOfTheGrid)
         const juce::Image::BitmapData withNames (names, juce::Image::BitmapData::readOnly),
             withoutNames (keys, juce::Image::BitmapData::readOnly);
         const auto rowHeight = (float) c.height / 24.0f;
-        for (const auto [name, row] : { std::pair { "C3", 12 }, { "C2", 0 } })
+        for (const auto& [name, row] : { std::pair { "C3", 12 }, { "C2", 0 } })
         {
             // The name's pixels: those its glyphs change, within its row and half a row around.
             const auto rowTop = (float) c.height - rowHeight * (float) (row + 1);

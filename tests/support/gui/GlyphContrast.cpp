@@ -113,10 +113,10 @@ GlyphContrast::measure (const juce::Image& textless, const juce::Image& withText
         const auto behind = ground.at (p.x, p.y), pixel = shown.at (p.x, p.y);
         if (behind == pixel || !behind.isOpaque())
             continue;
-        if (const auto share = shareToward (behind, behind.overlaidWith (inkAt (p)), pixel))
+        if (const auto inkShare = shareToward (behind, behind.overlaidWith (inkAt (p)), pixel))
         {
-            glyphPixels.push_back ({ *share, pixel, behind });
-            inkAmount += *share;
+            glyphPixels.push_back ({ *inkShare, pixel, behind });
+            inkAmount += *inkShare;
         }
     }
     if (glyphPixels.empty())
