@@ -249,7 +249,8 @@ void QVT_Velto_Device::handleMidiMessage (const juce::MidiMessage& message)
     const auto currentState = discovery[QVT_Tree_Ids::state].toString();
     const QVT_Sysex_Reader reader (message);
 
-    if (currentState == "Connecting" && reader.isIdentityReply())
+    // The message's own bytes are tested before the state's text: most messages are no identity reply.
+    if (reader.isIdentityReply() && currentState == "Connecting")
     {
         handleIdentityReply (message);
     }
@@ -328,8 +329,14 @@ void QVT_Velto_Device::route (const juce::MidiMessage& message, const juce::Stri
 bool QVT_Velto_Device::tabSwitchFollowsMessages() const
 {
     // The tab strip switches on these two settings and ignores any other.
-    const auto setting = discovery.getRoot()[QVT_Tree_Ids::midiTabSwitch].toString();
-    return setting == "All" || setting == "CC";
+    // Read for every message: an unset switch (no manager's tree above) is told without a text.
+    const auto root = discovery.getRoot();
+    const auto& setting = root[QVT_Tree_Ids::midiTabSwitch];
+    if (!setting.isString())
+        return false;
+
+    const auto text = setting.toString();
+    return text == "All" || text == "CC";
 }
 
 //==============================================================================

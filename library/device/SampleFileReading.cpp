@@ -6,12 +6,19 @@ namespace SampleFileReading
 {
 namespace
 {
-/** The manager is made per call: the file browser's filter opens readers on its own thread. */
+/** The basic formats, registered once. The file browser's filter opens readers on its own thread
+    while the upload reads on another: opening a file only reads the manager's list, and a format
+    keeps nothing of the files it opens, so both may share it. */
+class BasicFormats final : public juce::AudioFormatManager
+{
+public:
+    BasicFormats() { registerBasicFormats(); }
+};
+
 template <typename Source>
 std::unique_ptr<juce::AudioFormatReader> openWithBasicFormats (Source&& source)
 {
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
+    static BasicFormats formats;
     return std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (std::forward<Source> (source)));
 }
 

@@ -22,7 +22,7 @@ ReusableDevice::ReusableDevice (QVT_Velto_Device_Factory& factoryToUse, int mode
 ReusableDevice::~ReusableDevice()
 {
     restorer.reset();
-    tree.removeListener (this);
+    discovery.removeListener (this);
     device.reset();
 }
 
@@ -30,15 +30,17 @@ void ReusableDevice::build()
 {
     restorer.reset();
 
-    if (tree.isValid())
-        tree.removeListener (this);
+    if (discovery.isValid())
+        discovery.removeListener (this);
 
     device.reset();
     device = factory.createDevice (modelId, inputId, outputId);
     jassert (device != nullptr);
-    tree = device->getState();
-    restorer = std::make_unique<TreeRestorer> (tree);
-    tree.addListener (this);
+    restorer = std::make_unique<TreeRestorer> (device->getState());
+    // Only the restorer listens on the whole tree: with a second listener there, every change
+    // anywhere in the tree copied the root's list of listeners, an allocation per change.
+    discovery = device->getState().getChildWithName (QVT_Tree_Ids::discovery);
+    discovery.addListener (this);
     portsClosed = false;
 }
 

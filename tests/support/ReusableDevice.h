@@ -39,7 +39,7 @@ private:
     const int modelId;
     const juce::String inputId, outputId;
     std::unique_ptr<QVT_Velto_Device> device;
-    juce::ValueTree tree;
+    juce::ValueTree discovery; // listened to for its ports closing
     std::unique_ptr<TreeRestorer> restorer;
     bool portsClosed = false;
     int rebuilds = 0;

@@ -150,7 +150,7 @@ struct VeltoDeviceTest : testing::Test
 
     /** Puts the device's tree where the application keeps it, under the manager's tree that holds
         the MIDI tab switch setting; the caller keeps the returned manager tree. */
-    juce::ValueTree underManagerWithTabSwitch (const juce::String& setting)
+    juce::ValueTree underManagerWithTabSwitch (const juce::var& setting)
     {
         juce::ValueTree manager ("VeltoDeviceManager");
         manager.setProperty ("MidiTabSwitch", setting, nullptr);
@@ -226,14 +226,28 @@ TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndI
     EXPECT_EQ (announced.values, expectedAnnouncements);
 }
 
-TEST_F (VeltoDeviceTest, WithTheTabSwitchOffOnlyAChangeOfMessageKindIsAnnounced)
+TEST_F (VeltoDeviceTest, TheTabSwitchOnAnnouncesEveryMessageAndOffOnlyAChangeOfMessageKind)
 {
     // An instrument streaming control changes must not cost the tree's listeners a call per message
-    // while nothing follows them; what `MidiMessage` holds stays exact.
-    for (const auto* setting : { "Off", "", "On" })
+    // while nothing follows them; what `MidiMessage` holds stays exact. The tab strip follows "All"
+    // and "CC" and ignores any other setting, an unset or non-text one included.
+    const std::vector<bool> everyMessage { true, true, true, false, false, true };
+    const std::vector<bool> changesOnly { true, false, true };
+    const struct
     {
-        SCOPED_TRACE (setting);
-        const auto manager = underManagerWithTabSwitch (setting);
+        const char* what;
+        juce::var setting;
+        std::vector<bool> announced;
+    } cases[] = {
+        { "All", "All", everyMessage }, { "CC", "CC", everyMessage }, { "Off", "Off", changesOnly },
+        { "empty", "", changesOnly },   { "On", "On", changesOnly },  { "unset", {}, changesOnly },
+        { "a number", 1, changesOnly },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto manager = underManagerWithTabSwitch (c.setting);
         ScriptedDevice device (tree, rig.context());
         DeviceBusTap observer (device);
         discovery.removeProperty ("MidiMessage", nullptr);
@@ -252,7 +266,7 @@ TEST_F (VeltoDeviceTest, WithTheTabSwitchOffOnlyAChangeOfMessageKindIsAnnounced)
 
         ASSERT_TRUE (pumpMessagesUntil ([&] { return observer.heard.size() == (int) std::size (stream); }));
         pumpPendingMessages();
-        EXPECT_EQ (announced.values, (std::vector<bool> { true, false, true }));
+        EXPECT_EQ (announced.values, c.announced);
         EXPECT_EQ (discovery["MidiMessage"], juce::var (true));
         manager.getChildWithName ("Device").removeChild (tree, nullptr);
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 struct Read
@@ -59,6 +61,51 @@ TEST (SampleFileReading, AFilesBytesReadAsTheFile)
             for (int i = 0; i < 500; ++i)
                 ASSERT_EQ (fromBytes.buffer.getSample (channel, i), fromFile.getSample (channel, i)) << extension;
     }
+}
+
+TEST (SampleFileReading, FilesOpenedOnSeveralThreadsAtOnceReadAsOnOne)
+{
+    // The file browser's filter opens readers on its own thread while the upload reads on another,
+    // through the one set of formats they share.
+    std::vector<std::unique_ptr<AudioFiles::TemporaryAudioFile>> files;
+    for (const auto* extension : { ".wav", ".aif" })
+    {
+        files.push_back (
+            std::make_unique<AudioFiles::TemporaryAudioFile> (AudioFiles::Shape { 48000.0, 2, 16, 300 }, extension));
+        ASSERT_TRUE (files.back()->written) << extension;
+    }
+
+    const auto readAll = [&files]
+    {
+        std::vector<Read> reads;
+        for (const auto& file : files)
+        {
+            Read read;
+            read.ok = SampleFileReading::readTwoChannels (file->file, read.buffer, read.rate);
+            reads.push_back (std::move (read));
+        }
+        return reads;
+    };
+    const auto alone = readAll();
+
+    constexpr int threadCount = 4;
+    std::vector<std::vector<Read>> together (threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t)
+        threads.emplace_back ([&, t] { together[(size_t) t] = readAll(); });
+    for (auto& thread : threads)
+        thread.join();
+
+    for (const auto& reads : together)
+        for (size_t f = 0; f < files.size(); ++f)
+        {
+            ASSERT_TRUE (alone[f].ok && reads[f].ok) << files[f]->file.getFileName();
+            EXPECT_EQ (reads[f].rate, alone[f].rate);
+            ASSERT_EQ (reads[f].buffer.getNumSamples(), alone[f].buffer.getNumSamples());
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < alone[f].buffer.getNumSamples(); ++i)
+                    ASSERT_EQ (reads[f].buffer.getSample (channel, i), alone[f].buffer.getSample (channel, i));
+        }
 }
 
 TEST (SampleFileReading, HeadersBeyondReadingAreRefusedAndNotOffered)
