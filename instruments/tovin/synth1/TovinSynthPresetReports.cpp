@@ -80,7 +80,7 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int prese
                  : listAwaitsIt   ? gate.matchOf ({ ofAList, fetched }, messageType)
                                   : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
     if (match.isUnasked())
-        match = gate.matchOf ({ { { OwedAnswers::Kind::storedName } } }, messageType);
+        match = gate.matchOf ({ { { OwedAnswers::Kind::storedName, OwedAnswers::any, preset } } }, messageType);
     if (isFetchs (match))
     {
         fetch.asker->withdrawAll();
