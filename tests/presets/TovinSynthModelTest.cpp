@@ -540,7 +540,7 @@ public:
         shows it picked as the pick does. */
     void musicianPicksByName (ModelRun& run)
     {
-        sendHeldBack();
+        sendHeldBackAtOnce();
         const auto slot = run.pickNear (slotPlayed(), presets);
         const juce::String name = nameOf (slot, ownNow.load());
         run.note (name);
@@ -642,20 +642,6 @@ public:
                                   each.whose + ": the name is the pick or changes nothing: " + shown);
             case LoneNameIs::passedOver:
                 return run.note (each.whose + ": a bank send runs");
-        }
-    }
-
-    /** What the instrument held back it sends before its report, as it answers in order: the
-        answers to what those answers ask in turn (a fetch's next preset) too, a bank's worth at most. */
-    void sendHeldBack()
-    {
-        for (int round = 0; round < 20; ++round)
-        {
-            const auto held = styles.takeLate();
-            if (held.empty())
-                return;
-            plugin->fromInstrument (held);
-            settle();
         }
     }
 
