@@ -320,9 +320,9 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
         return;
     }
 
-    // A store's echo renames the current preset's row, whatever slot it carries; a name of the
-    // list and the instrument's report of the preset it plays each name their own slot.
-    tovinList.setPresetName (echo ? preset : slot, name);
+    // A store's echo, a name of the list and the instrument's report of the preset it plays each
+    // name their own slot.
+    tovinList.setPresetName (slot, name);
 
     if (source == TovinSynth::nameListSource)
     {
@@ -454,11 +454,11 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
 void TovinSynthPresetSection::sendBankStore (int slot, int source)
 {
     loadLocalPatch (bank, slot);
-    awaitStore ([this] { bankTransferTimedOut(); });
+    awaitStore (slot, [this] { bankTransferTimedOut(); });
     send (source, PresetMessages::store (slot, library->getPatchName (bank, slot)));
 }
 
-void TovinSynthPresetSection::awaitStore (std::function<void()> ifUnacknowledged)
+void TovinSynthPresetSection::awaitStore (int slot, std::function<void()> ifUnacknowledged)
 {
     auto* synth = synthState();
     auto* ledger = synth != nullptr ? synth->owedAnswers() : nullptr;
@@ -466,7 +466,9 @@ void TovinSynthPresetSection::awaitStore (std::function<void()> ifUnacknowledged
     if (ifUnacknowledged)
         stores.awaitAcknowledgement (ledger, { OwedAnswers::Kind::stored }, bankAnswerTimeoutMs,
                                      std::move (ifUnacknowledged));
-    stores.awaitAcknowledgement (ledger, { OwedAnswers::Kind::storedName }, bankAnswerTimeoutMs);
+    // The instrument sends back the name of the slot stored: a name of another slot is no echo.
+    stores.awaitAcknowledgement (ledger, { OwedAnswers::Kind::storedName, OwedAnswers::any, slot },
+                                 bankAnswerTimeoutMs);
 }
 
 void TovinSynthPresetSection::handleStepPad (int step)
@@ -661,7 +663,7 @@ void TovinSynthPresetSection::storeSingle()
     }
     else
     {
-        awaitStore();
+        awaitStore (preset);
         send (getSendSource(), PresetMessages::store (preset, presetName));
         tovinList.setPresetName (preset, presetName);
     }

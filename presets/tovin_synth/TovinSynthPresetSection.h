@@ -173,9 +173,9 @@ private:
     void bankTransferTimedOut();
     /** One store of a bank send, awaited for at most `bankAnswerTimeoutMs`. */
     void sendBankStore (int slot, int source);
-    /** A store goes out: the ledger awaits the name the instrument sends back and, with
-        `ifUnacknowledged`, the acknowledgement, for `bankAnswerTimeoutMs`. */
-    void awaitStore (std::function<void()> ifUnacknowledged = {});
+    /** A store into `slot` goes out: the ledger awaits the name of that slot the instrument sends
+        back and, with `ifUnacknowledged`, the acknowledgement, for `bankAnswerTimeoutMs`. */
+    void awaitStore (int slot, std::function<void()> ifUnacknowledged = {});
     void storeSingle();
     void showBank (int newBank);
     void showPresetButton (int number, const juce::String& name, bool showName);

@@ -336,6 +336,9 @@ public:
             for (auto i = fetchReceivedFrom; i < received.size(); ++i)
                 if (received[i].message.isProgramChange() && received[i].message.getProgramChangeNumber() == slot)
                     held.push_back (valuesHeld (slot, i));
+            // A lone name the fetch took as its answer of the slot left the slot what the bank held.
+            if (std::find (fetchedByNameAlone.begin(), fetchedByNameAlone.end(), slot) != fetchedByNameAlone.end())
+                held.push_back (bankBeforeFetch[(size_t) slot]);
             const auto kept = library->getPatch (fetchedBank, slot);
             run.check (std::find (held.begin(), held.end(), std::vector<int> (kept.begin(), kept.end())) != held.end(),
                        "slot " + juce::String (slot) + " of the fetched bank " + juce::String (fetchedBank) +
@@ -378,6 +381,7 @@ public:
         // A fetch over by now held what the instrument held before this report.
         checkFetchedSlots (run);
         styles.forgetAsked();
+        lonePick.reset();
         fetch.reset();
         send.reset();
         plugin->fromInstrument (withAChannelReplyBetween (run, ownReport(), 1));
@@ -422,6 +426,13 @@ public:
                 fetch = transferBegins();
                 fetchedBank = p->getBank();
                 fetchReceivedFrom = plugin->instrument->getReceived().size();
+                fetchedByNameAlone.clear();
+                const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
+                for (int slot = 0; slot < presets; ++slot)
+                {
+                    const auto values = library->getPatch (fetchedBank, slot);
+                    bankBeforeFetch[(size_t) slot] = std::vector<int> (values.begin(), values.end());
+                }
             }
         }
         else if (what == 1)
@@ -520,6 +531,136 @@ public:
         reportOwnPreset (run, (ownPreset + (up ? 1 : presets - 1)) % presets);
     }
 
+    /** The musician picks a preset on the instrument, which reports only its name: at any time,
+        whatever a fetch, a list or a store of either instance still awaits. Where nothing asked
+        could take the name, every page shows the pick; where a question could, the rule's
+        choice holds: a list awaiting that slot next takes it as its name, and a fetch awaiting its
+        name takes it as its answer whose dump was lost (that slot keeps what the local bank held).
+        A store into that slot awaiting its echo takes it as that echo, which names its row and
+        shows it picked as the pick does. */
+    void musicianPicksByName (ModelRun& run)
+    {
+        sendHeldBackAtOnce();
+        const auto slot = run.pickNear (slotPlayed(), presets);
+        const juce::String name = nameOf (slot, ownNow.load());
+        run.note (name);
+        std::vector<std::pair<PageOf, LoneNameIs>> read;
+        for (const auto& each : pages())
+            read.push_back ({ each, readingOf (*each.page, *each.ledger, slot) });
+        lonePick = LonePick { styles.asked().size(), slot };
+        plugin->fromInstrument (std::vector<juce::MidiMessage> { Dumps::tovinName (slot, name.toStdString()) });
+        settle();
+
+        for (const auto& [each, is] : read)
+            checkLoneName (run, each, is, slot, name);
+    }
+
+    /** What a page's rule may make of a lone name of `slot`, as the questions open tell. */
+    enum class LoneNameIs
+    {
+        thePick,
+        aListsName,
+        theFetchs,
+        /** A question of its slot ended lately: its copy or late answer would change nothing. */
+        thePickOrLate,
+        /** A bank send runs: its rows show the bank sent, and its end picks the page's preset. */
+        passedOver,
+    };
+
+    struct PageOf
+    {
+        juce::String whose;
+        TovinSynthPresetSection* page;
+        OwedAnswers* ledger;
+        int presetBefore;
+    };
+
+    /** Each instance's preset page with its ledger, as the instances stand now. */
+    std::vector<PageOf> pages() const
+    {
+        std::vector<PageOf> all;
+        const auto add = [&] (const juce::String& whose, TovinSynthSection* frame, MidiDevice* handle)
+        {
+            auto* ledger =
+                handle != nullptr && handle->getState() != nullptr ? handle->getState()->owedAnswers() : nullptr;
+            if (frame != nullptr && ledger != nullptr)
+                all.push_back ({ whose, &frame->getPresetPage(), ledger, frame->getPresetPage().getPreset() });
+        };
+        add ("the first instance", plugin->shownFrame<TovinSynthSection>(), plugin->findHandle());
+        if (other != nullptr)
+            add ("the second instance", other->shownFrame<TovinSynthSection>(), other->findHandle());
+        return all;
+    }
+
+    LoneNameIs readingOf (const TovinSynthPresetSection& p, OwedAnswers& ledger, int slot) const
+    {
+        using Kind = OwedAnswers::Kind;
+        const auto& entries = ledger.openEntries();
+        const auto fetchAwaitsIt = std::any_of (entries.begin(), entries.end(),
+                                                [&] (const OwedAnswers::Entry& e) {
+                                                    return e.question.kind == Kind::singleName &&
+                                                           e.question.slot == slot &&
+                                                           e.deadlineMs > plugin->rig.clock.nowMs();
+                                                });
+        if (p.isBankSendPending() || p.isLocalOnly())
+            return LoneNameIs::passedOver;
+        if (ledger.awaitsNextInOrder ({ Kind::patchNames, OwedAnswers::any, slot }))
+            return LoneNameIs::aListsName;
+        if (fetchAwaitsIt)
+            return LoneNameIs::theFetchs;
+        using Where = OwedAnswers::Where;
+        if (ledger.asksOrAskedLately ({ Kind::patchNames, OwedAnswers::any, slot }, Where::anywhere) ||
+            ledger.asksOrAskedLately ({ Kind::singleName, OwedAnswers::any, slot }, Where::anywhere))
+            return LoneNameIs::thePickOrLate;
+        return LoneNameIs::thePick;
+    }
+
+    void checkLoneName (ModelRun& run, const PageOf& each, LoneNameIs is, int slot, const juce::String& name)
+    {
+        auto& p = *each.page;
+        const auto& rows = p.getTovinList();
+        const auto showsPick = p.getPreset() == slot && p.getPresetName() == name && rows.getSelectedIndex() == slot &&
+                               rows.getPresetName (slot) == name;
+        const auto unmoved = p.getPreset() == each.presetBefore;
+        const auto shown = juce::String (p.getPreset()) + " " + p.getPresetName();
+        switch (is)
+        {
+            case LoneNameIs::thePick:
+                return run.check (showsPick, each.whose + " shows the musician's pick: " + shown);
+            case LoneNameIs::aListsName:
+                run.note (each.whose + ": a list awaits that slot next");
+                return run.check (unmoved && rows.getPresetName (slot) == name,
+                                  each.whose + ": the list's row takes the name and nothing is picked: " + shown);
+            case LoneNameIs::theFetchs:
+                run.note (each.whose + ": a fetch awaits that preset's name");
+                if (each.page == page())
+                    fetchedByNameAlone.push_back (slot);
+                return run.check (unmoved, each.whose + ": the fetch takes the name and nothing is picked: " + shown);
+            case LoneNameIs::thePickOrLate:
+                run.note (each.whose + ": a question of that slot ended lately");
+                return run.check (showsPick || unmoved,
+                                  each.whose + ": the name is the pick or changes nothing: " + shown);
+            case LoneNameIs::passedOver:
+                return run.note (each.whose + ": a bank send runs");
+        }
+    }
+
+    /** The slot the instrument plays: its own preset, the last program change it was sent, or the
+        musician's pick after it. */
+    int slotPlayed() const
+    {
+        const auto asked = styles.asked();
+        auto played = ownPreset;
+        for (size_t i = 0; i < asked.size(); ++i)
+        {
+            if (lonePick.has_value() && lonePick->askedBefore == i)
+                played = lonePick->slot;
+            if (asked[i].question.isProgramChange())
+                played = asked[i].question.getProgramChangeNumber();
+        }
+        return lonePick.has_value() && lonePick->askedBefore >= asked.size() ? lonePick->slot : played;
+    }
+
     /** The editor's "+" or "-" steps the preset one up or down. */
     void stepsPresetOnThePage (ModelRun& run)
     {
@@ -542,11 +683,7 @@ public:
     /** `musicianStoresAnEdit` into one of the slots `first` to `last`. */
     void musicianStoresAnEdit (ModelRun& run, int first, int last)
     {
-        const auto asked = styles.asked();
-        auto played = -1;
-        for (const auto& question : asked)
-            if (question.question.isProgramChange())
-                played = question.question.getProgramChangeNumber();
+        const auto played = slotPlayed();
         std::vector<int> slots;
         for (int slot = first; slot <= last; ++slot)
             if (slot != ownPreset && slot != played)
@@ -572,6 +709,18 @@ public:
     int ownPreset = 0, ownValue = 0;
     int fetchedBank = -1;
     size_t fetchReceivedFrom = 0;
+    /** The slots whose lone name the running fetch took as its answer, and what the fetched bank
+        held in each slot as the fetch began. */
+    std::vector<int> fetchedByNameAlone;
+    std::array<std::vector<int>, presets> bankBeforeFetch;
+    /** The musician's last pick reported by its name alone since the instrument's own report, and
+        how many questions it was asked before it. */
+    struct LonePick
+    {
+        size_t askedBefore;
+        int slot;
+    };
+    std::optional<LonePick> lonePick;
     juce::String ownName;
     TransferTimeOuts timeOuts;
     std::optional<Transfer> fetch, send;
@@ -588,6 +737,8 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
         { "the musician stores an edit on the instrument", 3,
           [] (auto& f, auto& run) { f.musicianStoresAnEdit (run); } },
         { "the musician steps the instrument's preset", 2, [] (auto& f, auto& run) { f.stepsOwnPreset (run); } },
+        { "the musician picks on the instrument, which sends the name alone", 3,
+          [] (auto& f, auto& run) { f.musicianPicksByName (run); } },
         { "the page steps the preset", 2, [] (auto& f, auto& run) { f.stepsPresetOnThePage (run); } },
         { "the editor closes and fetches again at once", 2, [] (auto& f, auto& run) { f.closeAndFetchAgain (run); } },
         { "the instrument falls silent mid-send", 2, [] (auto& f, auto& run) { f.fallsSilentMidSend (run); } },

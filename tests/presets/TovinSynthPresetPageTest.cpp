@@ -488,9 +488,35 @@ TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
     EXPECT_FALSE (page.isCurrentLocal());
     EXPECT_EQ (page.getPreset(), 7);
 
-    // The instrument's echo renames the current preset's row, whatever slot it names.
-    nameReport (3, "Echo", [&] { return page.getTovinList().getPresetName (7) == "Echo"; });
-    EXPECT_EQ (page.getTovinList().getPresetName (3), "USER 3");
+    // The instrument's echo names the slot stored.
+    nameReport (7, "Echo", [&] { return page.getTovinList().getPresetName (7) == "Echo"; });
+    EXPECT_EQ (page.getPreset(), 7);
+}
+
+TEST_F (TovinSynthPresets, ALoneNameOfAnotherSlotWhileAStoresEchoIsAwaitedIsTheMusiciansPick)
+{
+    // The musician picks preset 3 on the instrument, which reports its name alone, before the
+    // instrument sends back the name of the slot 7 just stored (or instead of it): the stored row
+    // keeps its name, and the echo that comes after still names its row.
+    openList();
+    for (const auto echoAfter : { false, true })
+    {
+        SCOPED_TRACE (echoAfter ? "the echo after the pick" : "no echo");
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getTovinList().getRowButton (7));
+        clickOn (page.getRenameButton());
+        page.getPresetNameLabel().setText ("Warm Pad", juce::sendNotificationSync);
+        clickOn (page.getSaveButton());
+        ASSERT_TRUE (synth().owedAnswers()->owes (OwedAnswers::Kind::storedName));
+
+        nameReport (3, "Bright", [&] { return page.getPreset() == 3; });
+        EXPECT_EQ (page.getPresetName(), "Bright");
+        EXPECT_EQ (page.getTovinList().getPresetName (3), "Bright");
+        EXPECT_EQ (page.getTovinList().getPresetName (7), "Warm Pad");
+        if (echoAfter)
+            nameReport (7, "WARM PAD", [&] { return page.getTovinList().getPresetName (7) == "WARM PAD"; });
+        state.rig.clock.advance (TovinSynthPresetSection::bankAnswerTimeoutMs * 2);
+    }
 }
 
 TEST_F (TovinSynthPresets, ThePresetTheMusicianPicksAfterAStoreLeavesTheStoredRowItsName)

@@ -394,24 +394,9 @@ public:
         return { reports.end() - 2, reports.end() };
     }
 
-    /** What the instrument still held back it sends before it reports its own selection, as it
-        answers in order: the answers to what those answers ask in turn (a bank read's next item)
-        too, a bank's worth at most. */
-    void sendHeldBack()
-    {
-        for (int round = 0; round < 20; ++round)
-        {
-            const auto held = styles.takeLate();
-            if (held.empty())
-                return;
-            plugin->fromInstrument (held);
-            settle();
-        }
-    }
-
     void reportOwnPattern (ModelRun& run)
     {
-        sendHeldBack();
+        sendHeldBackAtOnce();
         ownPattern = lastPicked[0] = run.pickNear (lastPicked[0], patterns);
         ownSteps = {};
         for (auto& track : ownSteps)
@@ -438,7 +423,7 @@ public:
 
     void reportOwnKit (ModelRun& run)
     {
-        sendHeldBack();
+        sendHeldBackAtOnce();
         ownKit = lastPicked[1] = run.pickNear (lastPicked[1], kits);
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
@@ -456,7 +441,7 @@ public:
         bank sent, and its end puts the musician's selection back on the instrument. */
     void musicianPicksByName (ModelRun& run)
     {
-        sendHeldBack();
+        sendHeldBackAtOnce();
         // At once, or half a second on (a list's copy begins right behind its last name).
         const auto atOnce = run.oneIn (2);
         if (!atOnce)

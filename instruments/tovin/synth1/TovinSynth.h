@@ -41,7 +41,7 @@ public:
         preset and comes with its length as usual. */
     static constexpr int nameListSource = 0x1000;
     /** The source of the name the instrument sends back for a store a page awaits it for
-        (`OwedAnswers::Kind::storedName`): a name with no dump before it. */
+        (`OwedAnswers::Kind::storedName`): a name of the slot stored with no dump before it. */
     static constexpr int storeEchoSource = 0x1001;
 
     /** How long a bank fetch waits for each preset's dump and name. */

@@ -70,8 +70,10 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int prese
     // the list comes too late for it.
     const OwedAnswers::Question listed { OwedAnswers::Kind::patchNames, OwedAnswers::any, preset };
     const auto listAwaitsIt = gate.ledger().awaitsNextInOrder (listed);
-    if (fetch.asker != nullptr && !listAwaitsIt && gate.isAskedElsewhere (listed, messageType))
-        return NameIs::nobodys;
+    // Another instance's list's name names its row here too and picks nothing; while a fetch
+    // runs it is none of its concern.
+    if (!listAwaitsIt && gate.isAskedElsewhere (listed, messageType))
+        return fetch.asker != nullptr ? NameIs::nobodys : NameIs::aListsName;
     if (!listAwaitsIt && gate.isCopyOrLate (listed, messageType, preset == lastPreset))
         return NameIs::nobodys;
     const OwedAnswers::Reading fetched { { OwedAnswers::Kind::singleName, OwedAnswers::any, preset } },
@@ -80,7 +82,7 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int prese
                  : listAwaitsIt   ? gate.matchOf ({ ofAList, fetched }, messageType)
                                   : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
     if (match.isUnasked())
-        match = gate.matchOf ({ { { OwedAnswers::Kind::storedName } } }, messageType);
+        match = gate.matchOf ({ { { OwedAnswers::Kind::storedName, OwedAnswers::any, preset } } }, messageType);
     if (isFetchs (match))
     {
         fetch.asker->withdrawAll();

@@ -25,7 +25,7 @@
       (a closed page's too) or by another instance, or the copy or late rest of one asked here. Only
       a name no list claims is the fetch's, its dump lost, unless the answer of a page's pick
       asked after the fetch's question came first: the instrument answers in order, so it let the
-      fetch's question go. One no one asked for is a store's echo when a store awaits it, else
+      fetch's question go. One no one asked for is a store's echo when a store into its slot awaits it, else
       the current preset's.
 
     Message thread only, like the state object that holds it. */

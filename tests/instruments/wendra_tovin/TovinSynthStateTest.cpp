@@ -219,6 +219,31 @@ TEST (TovinSynthState, ABankFetchLeavesTheNamesOfAListAnotherInstanceAskedToThat
     }
 }
 
+TEST (TovinSynthState, TheNamesOfAListAnotherInstanceAskedAreThatListsHereTooAndPickNothing)
+{
+    // Two instances on the instrument, neither fetching: one asks for the list of names, and the
+    // instrument answers it. The other hands each name to its editor as a name of a list (its row
+    // is named) rather than as the preset the musician picked, whichever instance reads first.
+    for (const auto listerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (listerReadsFirst ? "the list's asker reads first" : "the list's asker reads second");
+        TovinRig r;
+        auto& other = r.openAnotherInstance();
+        OwedAnswers::Asker list (*(listerReadsFirst ? r.state : other.state)->owedAnswers());
+        list.askInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 }, 15, 2000.0);
+        std::vector<juce::MidiMessage> names;
+        std::vector<Relay> asListNames;
+        for (int number = 0; number < 16; ++number)
+        {
+            names.push_back (tovinName (number, "N" + std::to_string (number)));
+            asListNames.push_back (sysExRelay (names.back(), TovinSynth::nameListSource));
+        }
+        const auto relaysHere = r.deliver (names);
+        EXPECT_EQ (listerReadsFirst ? other.tab.relays : relaysHere, asListNames);
+        EXPECT_FALSE (list.awaits (OwedAnswers::Kind::patchNames)) << "the list missed names";
+    }
+}
+
 TEST (TovinSynthState, AnAnswerOwedToAnEarlierAskerOfTheSamePresetFillsNoSlotOfTheFetch)
 {
     // The fetch asks for preset 3 after other askers did; the instrument answers in that order,

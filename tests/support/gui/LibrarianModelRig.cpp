@@ -23,6 +23,9 @@ constexpr int freshEditorAsksMs = 1000;
 constexpr int updateStepMs = 50;
 /** The shortest step of the driven clock: a timer due sooner fires with the next. */
 constexpr double minimumStepMs = 5;
+/** The rounds of held-back answers sent: each round's may ask once more (a bank fetch's next
+    preset), a bank's worth at most. */
+constexpr int mostHeldBackRounds = 20;
 
 /** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components,
     nor those their page hides (a slot's control its type has no use for), whose values no one sees,
@@ -187,10 +190,8 @@ void LibrarianModelRig::letOwedAnswersEnd()
 
 void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
 {
-    // Each round's answers may ask once more (a bank fetch's next preset): a bank's worth at most.
-    constexpr int mostRounds = 20;
     auto held = styles.takeLate();
-    for (int round = 0; round < mostRounds; ++round)
+    for (int round = 0; round < mostHeldBackRounds; ++round)
     {
         sendLate (held);
         letOwedAnswersEnd();
@@ -198,6 +199,18 @@ void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
         held = styles.takeLate();
         if (held.empty())
             return;
+    }
+}
+
+void LibrarianModelRig::sendHeldBackAtOnce()
+{
+    for (int round = 0; round < mostHeldBackRounds; ++round)
+    {
+        const auto held = styles.takeLate();
+        if (held.empty())
+            return;
+        sendLate (held);
+        settle();
     }
 }
 

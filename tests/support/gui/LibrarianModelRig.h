@@ -42,6 +42,10 @@ public:
         report reads exactly as the answer to a question (the same messages in the same order):
         while such a question is open nothing can tell them apart. */
     void sendWhatIsHeldBack (int quietMs);
+    /** The instrument sends what it held back before what it reports next, as it answers in
+        order: the answers to what those answers ask in turn (a fetch's next preset) too. No time
+        passes, so what it was asked and did not hold back stays open. */
+    void sendHeldBackAtOnce();
 
     /** Brings the rig to a run's start: every wait over, the editor open on local libraries and a
         home folder of the run's own, no twin. */
