@@ -331,14 +331,26 @@ void PresetTransfer::writeName (const PresetItem& source, const PresetItem& dest
     page.showWrittenName (operationType, destination, source.name);
     send (QVT_Velto_Messages::makeFrame (model.modelId, payload));
 
+    // Awaited from its name write on, so another instance's write waits for its acknowledgement.
+    awaitAcknowledgement();
     if (operationType == sequencePreset)
         timer (PresetTimer::sequenceData).start (sequencePartMs);
     else
-    {
-        // Awaited from its name write on, so another instance's write waits for its acknowledgement.
-        awaitAcknowledgement();
         timer (operationType == fxPreset ? PresetTimer::fxData : PresetTimer::patchData).start (nameToDataMs);
-    }
+}
+
+bool PresetTransfer::isSendingData()
+{
+    return timer (PresetTimer::patchData).isRunning() || timer (PresetTimer::fxData).isRunning() ||
+           (operationType == sequencePreset && partsSent < sequenceParts && !sendQueue.empty());
+}
+
+void PresetTransfer::dataSent()
+{
+    if (questions.awaits (OwedAnswers::Kind::written))
+        restartTimeout(); // its wait runs from its data on
+    else
+        awaitAcknowledgement();
 }
 
 void PresetTransfer::timerFired (PresetTimer id)
@@ -355,14 +367,10 @@ void PresetTransfer::timerFired (PresetTimer id)
             timer (id).stop();
             if (!sendQueue.empty())
                 send (sendQueue.front());
-            if (questions.awaits (OwedAnswers::Kind::written))
-                restartTimeout(); // its wait runs from its data on
-            else
-                awaitAcknowledgement();
+            dataSent();
             break;
 
         case PresetTimer::sequenceData:
-            // An acknowledgement before the last part is not this write's: it is awaited from there.
             if (!sendQueue.empty() && partsSent < sequenceParts)
             {
                 send (sendQueue.front());
@@ -370,7 +378,7 @@ void PresetTransfer::timerFired (PresetTimer id)
                 ++partsSent;
                 step();
                 if (partsSent == sequenceParts || sendQueue.empty())
-                    awaitAcknowledgement();
+                    dataSent();
             }
             break;
 
@@ -612,9 +620,8 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
 
 void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
 {
-    // An acknowledgement before the data went out is not this write's.
-    if (!transferActive || requestPhase != 0 || timer (PresetTimer::patchData).isRunning() ||
-        timer (PresetTimer::fxData).isRunning())
+    // An acknowledgement before all its data went out is not this write's.
+    if (!transferActive || requestPhase != 0 || isSendingData())
         return;
 
     // Another kind's acknowledgement of this slot met the question: the write awaits its own.

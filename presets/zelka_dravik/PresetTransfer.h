@@ -47,14 +47,13 @@ enum class PresetTimer
     Replace and Swap are prepared from a drop, Export and Import from the page's menu; every
     operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
     operation runs (its page gone with a closed editor) ends it there, as failed. Each preset
-    requested, and each slot's write once its data has gone out, is put to the state object's
-    ledger: the dump reaches this transfer and never the sound being edited, the acknowledgement
-    only when it meets this write's question (a closed page's write of the slot, still owed, takes
-    its own first), and what is still on its way when the operation ends is dropped there; the
-    ledger also ends each wait, on the device's timers. Only a reply for the preset the read waits for
-    advances it: a dump or sequence part of another one only restarts the time-out. Items are sent
-    by the bank and slot they carry, so only items taken by position from a bank record may be
-    handed in (the default item is refused).
+    requested, and each slot's write from its name write on (so another instance's write waits
+    until this one is acknowledged), is put to the state object's ledger: the dump reaches this transfer and never the
+   sound being edited, the acknowledgement only when it meets this write's question (a closed page's write of the slot,
+   still owed, takes its own first), and what is still on its way when the operation ends is dropped there; the ledger
+   also ends each wait, on the device's timers. Only a reply for the preset the read waits for advances it: a dump or
+   sequence part of another one only restarts the time-out. Items are sent by the bank and slot they carry, so only
+   items taken by position from a bank record may be handed in (the default item is refused).
 
     Message thread only. */
 class PresetTransfer : private QVT_Popup::Listener
@@ -163,8 +162,12 @@ private:
         `written`, for a write awaiting its acknowledgement: what it wrote (empty for a sequence or
         an effect preset). */
     void await (OwedAnswers::Question asked, std::optional<OwedAnswers::Bytes> written = std::nullopt);
-    /** The write's data has all gone out: its acknowledgement is awaited. */
+    /** The write's acknowledgement is awaited (from its name write on). */
     void awaitAcknowledgement();
+    /** Whether the write's data is still going out: an acknowledgement now is not this write's. */
+    bool isSendingData();
+    /** The write's data has all gone out: its acknowledgement's wait runs from here. */
+    void dataSent();
     /** The step's wait starts again. */
     void restartTimeout();
     void timedOut();

@@ -800,53 +800,65 @@ TEST (LibrarianModel, TwoInstancesWritingAtOnceSendEachNameWriteWithItsOwnDataBe
 {
     // The instrument fills the slot its last name write named: another instance's name write
     // between one and its data would put that data into the other's slot. Both imports start in
-    // one turn, in either order.
+    // one turn, in either order, of each kind of preset (a sequence's data is 22 parts).
     auto withFiles = ZelkaDravikFamily::withImportFiles();
     auto& family = *withFiles;
     ASSERT_TRUE (family.start());
-    for (const auto secondFirst : { false, true })
+    const struct
     {
-        SCOPED_TRACE (secondFirst ? "the second instance starts first" : "the first instance starts first");
-        ModelRun run (1);
-        family.beginRun (run);
-        family.otherInstanceOpens (run);
-        ASSERT_NE (family.otherState(), nullptr);
-        const auto sentBefore = family.plugin->instrument->getReceived().size();
-
-        std::vector<const HostedPluginEditor*> hosts { &family.plugin->host, &family.other->host };
-        if (secondFirst)
-            std::swap (hosts[0], hosts[1]);
-        std::vector<QVT_Loading_Popup*> questions;
-        for (const auto* host : hosts)
+        int type, nameWrite, data, dataMessages;
+    } kinds[] = { { patchPreset, 0x08, 0x02, 1 }, { sequencePreset, 0x13, 0x10, 22 }, { fxPreset, 0x3D, 0x32, 1 } };
+    for (const auto& kind : kinds)
+    {
+        for (const auto secondFirst : { false, true })
         {
-            dynamic_cast<ZelkaDravikFrame*> (host->shownTab()->getContent())
-                ->showMainPage (ZelkaDravikControls::presetManager);
-            auto* page = ZelkaDravikFamily::pageIn (*host);
-            ASSERT_NE (page, nullptr);
-            const auto first = host == &family.plugin->host ? 10 : 20;
-            const auto item = [&] (int slot) { return page->getPresetList().getBank (patchPreset, 0)->itemAt (slot); };
-            page->importFiles (patchPreset, { item (first), item (first + 1) },
-                               { family.importFile (patchPreset), family.importFile (patchPreset) });
-            questions.push_back (page->getTransfer().getProgressPopup());
-            ASSERT_NE (questions.back(), nullptr);
-        }
-        for (auto* question : questions)
-            clickOn (*question->getButton (QVT_Loading_Popup::yesButton));
-        family.settleAll();
+            SCOPED_TRACE (juce::String ("preset type ") + juce::String (kind.type) +
+                          (secondFirst ? ", the second instance starts first" : ", the first instance starts first"));
+            ModelRun run (1);
+            family.beginRun (run);
+            family.otherInstanceOpens (run);
+            ASSERT_NE (family.otherState(), nullptr);
+            const auto sentBefore = family.plugin->instrument->getReceived().size();
 
-        // Each slot's name write with its data right behind it, whatever order the slots go in.
-        juce::String writes;
-        const auto received = family.plugin->instrument->getReceived();
-        for (auto i = sentBefore; i < received.size(); ++i)
-        {
-            const auto& m = received[i].message;
-            if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == 0x08 && m.getRawData()[6] == 1)
-                writes << "N";
-            else if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == 0x02)
-                writes << "D";
+            std::vector<const HostedPluginEditor*> hosts { &family.plugin->host, &family.other->host };
+            if (secondFirst)
+                std::swap (hosts[0], hosts[1]);
+            std::vector<QVT_Loading_Popup*> questions;
+            for (const auto* host : hosts)
+            {
+                dynamic_cast<ZelkaDravikFrame*> (host->shownTab()->getContent())
+                    ->showMainPage (ZelkaDravikControls::presetManager);
+                auto* page = ZelkaDravikFamily::pageIn (*host);
+                ASSERT_NE (page, nullptr);
+                const auto first = host == &family.plugin->host ? 10 : 20;
+                const auto item = [&] (int slot)
+                { return page->getPresetList().getBank (kind.type, 0)->itemAt (slot); };
+                page->importFiles (kind.type, { item (first), item (first + 1) },
+                                   { family.importFile (kind.type), family.importFile (kind.type) });
+                questions.push_back (page->getTransfer().getProgressPopup());
+                ASSERT_NE (questions.back(), nullptr);
+            }
+            for (auto* question : questions)
+                clickOn (*question->getButton (QVT_Loading_Popup::yesButton));
+            family.settleAll();
+
+            // Each slot's name write with its data right behind it, whatever order the slots go in.
+            juce::String writes, expected;
+            const auto received = family.plugin->instrument->getReceived();
+            for (auto i = sentBefore; i < received.size(); ++i)
+            {
+                const auto& m = received[i].message;
+                if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == kind.nameWrite &&
+                    m.getRawData()[6] == 1)
+                    writes << "N";
+                else if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == kind.data)
+                    writes << "D";
+            }
+            for (int slot = 0; slot < 4; ++slot)
+                expected << "N" << juce::String::repeatedString ("D", kind.dataMessages);
+            EXPECT_EQ (writes, expected);
+            family.other.reset();
         }
-        EXPECT_EQ (writes, "NDNDNDND");
-        family.other.reset();
     }
 }
 
