@@ -3,6 +3,7 @@
 #include "core/devices/QVT_Velto_Messages.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "frames/device/ZelkaDravikControllers.h"
+#include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
 namespace
@@ -15,6 +16,7 @@ constexpr int writeTypes[] = { 0x08, 0x13, 0x3D };
 constexpr int panelModeStart = 3;
 constexpr int panelModeEnd = 4;
 constexpr int storedPartSelector = 2;
+constexpr int sequencePartHeaderSize = 8; // F0 to the slot byte
 constexpr int nameWriteMarker = 0x01;
 
 /** The data byte at `index`, or -1 when the message has none there (too short, or F7). */
@@ -431,9 +433,10 @@ void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
         const auto length = size > 0 ? juce::jmin (size, message.getRawDataSize()) : message.getRawDataSize();
         juce::HeapBlock<juce::uint8> bytes ((size_t) length);
         std::copy_n (message.getRawData(), length, bytes.get());
+        const auto notes = dataByte (message, 6) == QVT_Sequence_Dump_Assembler::notesPart;
         if (length > 6)
             bytes[6] = storedPartSelector;
-        handleSequencePart (juce::MidiMessage (bytes.get(), length));
+        handleSequencePart (juce::MidiMessage (bytes.get(), length), notes);
     }
     else if (std::find (std::begin (writeTypes), std::end (writeTypes), type) != std::end (writeTypes))
     {
@@ -468,7 +471,7 @@ bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, 
     return true;
 }
 
-bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into)
+bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, bool notes, Items& queue, Queue& into)
 {
     // Only the requested sequence's parts count towards its 22; a stray part, or one of the slot
     // while a patch or effect preset of it is awaited, is no part of it.
@@ -476,10 +479,22 @@ bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& qu
         !isAnAnswer())
         return false;
 
+    // The sequence is one report's parts: notes once its notes are whole begin another report of
+    // the slot (the musician's pick between an answer's parts), which it keeps from here.
+    if (notes && notesBytesReceived >= QVT_Sequence_Layout::zelkaDravik().notesPackedSize)
+    {
+        into.erase (into.end() - partsReceived, into.end());
+        partsReceived = 0;
+        notesBytesReceived = 0;
+    }
+    if (notes)
+        notesBytesReceived += part.getRawDataSize() - sequencePartHeaderSize - 1;
+
     if (++partsReceived == sequenceParts)
     {
         queue.remove (0);
         openQuestion = 0;
+        notesBytesReceived = 0;
     }
     into.push_back (part);
     step();
@@ -530,7 +545,7 @@ void PresetTransfer::handleDump (const juce::MidiMessage& message)
     }
 }
 
-void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
+void PresetTransfer::handleSequencePart (const juce::MidiMessage& part, bool notes)
 {
     switch (operationKind)
     {
@@ -538,7 +553,7 @@ void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
         case PresetOperation::swap:
             if (requestPhase == 0)
                 return;
-            if (!matchSequencePart (part, requestPhase == 1 ? requestQueue : swapRequestQueue,
+            if (!matchSequencePart (part, notes, requestPhase == 1 ? requestQueue : swapRequestQueue,
                                     requestPhase == 1 ? sendQueue : swapDumps))
             {
                 restartTimeout();
@@ -551,7 +566,7 @@ void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
             break;
 
         case PresetOperation::exportPresets:
-            if (matchSequencePart (part, requestQueue, sendQueue) && partsReceived == sequenceParts)
+            if (matchSequencePart (part, notes, requestQueue, sendQueue) && partsReceived == sequenceParts)
             {
                 partsReceived = 0;
                 exportFetched();
@@ -687,6 +702,7 @@ void PresetTransfer::finishOperation (bool completed)
     clearFailureText();
     completionText.clear();
     partsReceived = 0;
+    notesBytesReceived = 0;
     partsSent = 0;
     openQuestion = 0;
     questions.letGo();

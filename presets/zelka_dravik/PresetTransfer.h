@@ -180,13 +180,14 @@ private:
     void exportFetched();
 
     void handleDump (const juce::MidiMessage& message);
-    void handleSequencePart (const juce::MidiMessage& part);
+    /** `notes`: the part carried the sequence's notes (the stored copy says "part 2" for each). */
+    void handleSequencePart (const juce::MidiMessage& part, bool notes);
     void handleWriteAck (const juce::MidiMessage& message);
     /** True when the message being handled answers this page's request, as the state object's
         ledger passes it on (without a state object, any may). */
     bool isAnAnswer() const;
     bool matchDump (const juce::MidiMessage& message, Items& queue, Queue& into);
-    bool matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into);
+    bool matchSequencePart (const juce::MidiMessage& part, bool notes, Items& queue, Queue& into);
     bool matchWriteAck (const juce::MidiMessage& message);
     /** After the request phase's dump or last part: the next request, or the writes. */
     void requestNextOrWrite();
@@ -205,6 +206,8 @@ private:
         step's time-out leaves a later one alone); 0 while none does. */
     int openQuestion = 0, lastQuestion = 0;
     int partsReceived = 0;
+    /** The packed note bytes among them. */
+    int notesBytesReceived = 0;
     int partsSent = 0;
     int totalSteps = 0;
     QVT_Loading_Popup* progressPopup = nullptr;

@@ -1142,11 +1142,12 @@ TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFet
 
 TEST (LibrarianModel, TheSequenceTheMusicianPicksWhileAFetchAwaitsItsSlotIsTakenAsItsAnswerInEitherInstance)
 {
-    // Either instance exports or moves sequence 37, the instrument answering late or not at all;
-    // the musician picks sequence 37 on it meanwhile. Those are the very messages of the answer:
-    // the fetch takes them, so the file or the slot written holds the pick, and the current
-    // sequence stays as it was until the instrument reports another.
-    for (const auto style : { AnswerStyles::Style::late, AnswerStyles::Style::refuses })
+    // Either instance exports or moves sequence 37, the instrument answering late, in parts (the
+    // pick then comes between them) or not at all; the musician picks sequence 37 on it meanwhile.
+    // Those are the very messages of the answer: the fetch takes them whole, so the file or the
+    // slot written holds the pick, and the current sequence stays as it was until the instrument
+    // reports another.
+    for (const auto style : { AnswerStyles::Style::late, AnswerStyles::Style::inParts, AnswerStyles::Style::refuses })
     {
         for (const auto askedBySecond : { false, true })
         {
