@@ -48,12 +48,14 @@ enum class PresetTimer
     operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
     operation runs (its page gone with a closed editor) ends it there, as failed. Each preset
     requested, and each slot's write from its name write on (so another instance's write waits
-    until this one is acknowledged), is put to the state object's ledger: the dump reaches this transfer and never the
-   sound being edited, the acknowledgement only when it meets this write's question (a closed page's write of the slot,
-   still owed, takes its own first), and what is still on its way when the operation ends is dropped there; the ledger
-   also ends each wait, on the device's timers. Only a reply for the preset the read waits for advances it: a dump or
-   sequence part of another one only restarts the time-out. Items are sent by the bank and slot they carry, so only
-   items taken by position from a bank record may be handed in (the default item is refused).
+    until this one is acknowledged), is put to the state object's ledger: the dump reaches this
+    transfer and never the sound being edited, the acknowledgement only when it meets this write's
+    question (a closed page's write of the slot, still owed, takes its own first), and what is
+    still on its way when the operation ends is dropped there; the ledger also ends each wait, on
+    the device's timers. Only a reply for the preset the read waits for advances it: a dump or
+    sequence part of another one only restarts the time-out. Items are sent by the bank and slot
+    they carry, so only items taken by position from a bank record may be handed in (the default
+    item is refused).
 
     Message thread only. */
 class PresetTransfer : private QVT_Popup::Listener
