@@ -3,6 +3,7 @@
 #include "core/devices/QVT_Velto_Messages.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "frames/device/ZelkaDravikControllers.h"
+#include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
 namespace
@@ -15,6 +16,7 @@ constexpr int writeTypes[] = { 0x08, 0x13, 0x3D };
 constexpr int panelModeStart = 3;
 constexpr int panelModeEnd = 4;
 constexpr int storedPartSelector = 2;
+constexpr int sequencePartHeaderSize = 8; // F0 to the slot byte
 constexpr int nameWriteMarker = 0x01;
 
 /** The data byte at `index`, or -1 when the message has none there (too short, or F7). */
@@ -331,14 +333,26 @@ void PresetTransfer::writeName (const PresetItem& source, const PresetItem& dest
     page.showWrittenName (operationType, destination, source.name);
     send (QVT_Velto_Messages::makeFrame (model.modelId, payload));
 
+    // Awaited from its name write on, so another instance's write waits for its acknowledgement.
+    awaitAcknowledgement();
     if (operationType == sequencePreset)
         timer (PresetTimer::sequenceData).start (sequencePartMs);
     else
-    {
-        // Awaited from its name write on, so another instance's write waits for its acknowledgement.
-        awaitAcknowledgement();
         timer (operationType == fxPreset ? PresetTimer::fxData : PresetTimer::patchData).start (nameToDataMs);
-    }
+}
+
+bool PresetTransfer::isSendingData()
+{
+    return timer (PresetTimer::patchData).isRunning() || timer (PresetTimer::fxData).isRunning() ||
+           (operationType == sequencePreset && partsSent < sequenceParts && !sendQueue.empty());
+}
+
+void PresetTransfer::dataSent()
+{
+    if (questions.awaits (OwedAnswers::Kind::written))
+        restartTimeout(); // its wait runs from its data on
+    else
+        awaitAcknowledgement();
 }
 
 void PresetTransfer::timerFired (PresetTimer id)
@@ -355,14 +369,10 @@ void PresetTransfer::timerFired (PresetTimer id)
             timer (id).stop();
             if (!sendQueue.empty())
                 send (sendQueue.front());
-            if (questions.awaits (OwedAnswers::Kind::written))
-                restartTimeout(); // its wait runs from its data on
-            else
-                awaitAcknowledgement();
+            dataSent();
             break;
 
         case PresetTimer::sequenceData:
-            // An acknowledgement before the last part is not this write's: it is awaited from there.
             if (!sendQueue.empty() && partsSent < sequenceParts)
             {
                 send (sendQueue.front());
@@ -370,7 +380,7 @@ void PresetTransfer::timerFired (PresetTimer id)
                 ++partsSent;
                 step();
                 if (partsSent == sequenceParts || sendQueue.empty())
-                    awaitAcknowledgement();
+                    dataSent();
             }
             break;
 
@@ -423,9 +433,10 @@ void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
         const auto length = size > 0 ? juce::jmin (size, message.getRawDataSize()) : message.getRawDataSize();
         juce::HeapBlock<juce::uint8> bytes ((size_t) length);
         std::copy_n (message.getRawData(), length, bytes.get());
+        const auto notes = dataByte (message, 6) == QVT_Sequence_Dump_Assembler::notesPart;
         if (length > 6)
             bytes[6] = storedPartSelector;
-        handleSequencePart (juce::MidiMessage (bytes.get(), length));
+        handleSequencePart (juce::MidiMessage (bytes.get(), length), notes);
     }
     else if (std::find (std::begin (writeTypes), std::end (writeTypes), type) != std::end (writeTypes))
     {
@@ -460,7 +471,7 @@ bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, 
     return true;
 }
 
-bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into)
+bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, bool notes, Items& queue, Queue& into)
 {
     // Only the requested sequence's parts count towards its 22; a stray part, or one of the slot
     // while a patch or effect preset of it is awaited, is no part of it.
@@ -468,10 +479,22 @@ bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& qu
         !isAnAnswer())
         return false;
 
+    // The sequence is one report's parts: notes once its notes are whole begin another report of
+    // the slot (the musician's pick between an answer's parts), which it keeps from here.
+    if (notes && notesBytesReceived >= QVT_Sequence_Layout::zelkaDravik().notesPackedSize)
+    {
+        into.erase (into.end() - partsReceived, into.end());
+        partsReceived = 0;
+        notesBytesReceived = 0;
+    }
+    if (notes)
+        notesBytesReceived += part.getRawDataSize() - sequencePartHeaderSize - 1;
+
     if (++partsReceived == sequenceParts)
     {
         queue.remove (0);
         openQuestion = 0;
+        notesBytesReceived = 0;
     }
     into.push_back (part);
     step();
@@ -522,7 +545,7 @@ void PresetTransfer::handleDump (const juce::MidiMessage& message)
     }
 }
 
-void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
+void PresetTransfer::handleSequencePart (const juce::MidiMessage& part, bool notes)
 {
     switch (operationKind)
     {
@@ -530,7 +553,7 @@ void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
         case PresetOperation::swap:
             if (requestPhase == 0)
                 return;
-            if (!matchSequencePart (part, requestPhase == 1 ? requestQueue : swapRequestQueue,
+            if (!matchSequencePart (part, notes, requestPhase == 1 ? requestQueue : swapRequestQueue,
                                     requestPhase == 1 ? sendQueue : swapDumps))
             {
                 restartTimeout();
@@ -543,7 +566,7 @@ void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
             break;
 
         case PresetOperation::exportPresets:
-            if (matchSequencePart (part, requestQueue, sendQueue) && partsReceived == sequenceParts)
+            if (matchSequencePart (part, notes, requestQueue, sendQueue) && partsReceived == sequenceParts)
             {
                 partsReceived = 0;
                 exportFetched();
@@ -612,9 +635,8 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
 
 void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
 {
-    // An acknowledgement before the data went out is not this write's.
-    if (!transferActive || requestPhase != 0 || timer (PresetTimer::patchData).isRunning() ||
-        timer (PresetTimer::fxData).isRunning())
+    // An acknowledgement before all its data went out is not this write's.
+    if (!transferActive || requestPhase != 0 || isSendingData())
         return;
 
     // Another kind's acknowledgement of this slot met the question: the write awaits its own.
@@ -680,6 +702,7 @@ void PresetTransfer::finishOperation (bool completed)
     clearFailureText();
     completionText.clear();
     partsReceived = 0;
+    notesBytesReceived = 0;
     partsSent = 0;
     openQuestion = 0;
     questions.letGo();

@@ -47,14 +47,15 @@ enum class PresetTimer
     Replace and Swap are prepared from a drop, Export and Import from the page's menu; every
     operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
     operation runs (its page gone with a closed editor) ends it there, as failed. Each preset
-    requested, and each slot's write once its data has gone out, is put to the state object's
-    ledger: the dump reaches this transfer and never the sound being edited, the acknowledgement
-    only when it meets this write's question (a closed page's write of the slot, still owed, takes
-    its own first), and what is still on its way when the operation ends is dropped there; the
-    ledger also ends each wait, on the device's timers. Only a reply for the preset the read waits for
-    advances it: a dump or sequence part of another one only restarts the time-out. Items are sent
-    by the bank and slot they carry, so only items taken by position from a bank record may be
-    handed in (the default item is refused).
+    requested, and each slot's write from its name write on (so another instance's write waits
+    until this one is acknowledged), is put to the state object's ledger: the dump reaches this
+    transfer and never the sound being edited, the acknowledgement only when it meets this write's
+    question (a closed page's write of the slot, still owed, takes its own first), and what is
+    still on its way when the operation ends is dropped there; the ledger also ends each wait, on
+    the device's timers. Only a reply for the preset the read waits for advances it: a dump or
+    sequence part of another one only restarts the time-out. Items are sent by the bank and slot
+    they carry, so only items taken by position from a bank record may be handed in (the default
+    item is refused).
 
     Message thread only. */
 class PresetTransfer : private QVT_Popup::Listener
@@ -163,8 +164,12 @@ private:
         `written`, for a write awaiting its acknowledgement: what it wrote (empty for a sequence or
         an effect preset). */
     void await (OwedAnswers::Question asked, std::optional<OwedAnswers::Bytes> written = std::nullopt);
-    /** The write's data has all gone out: its acknowledgement is awaited. */
+    /** The write's acknowledgement is awaited (from its name write on). */
     void awaitAcknowledgement();
+    /** Whether the write's data is still going out: an acknowledgement now is not this write's. */
+    bool isSendingData();
+    /** The write's data has all gone out: its acknowledgement's wait runs from here. */
+    void dataSent();
     /** The step's wait starts again. */
     void restartTimeout();
     void timedOut();
@@ -177,13 +182,14 @@ private:
     void exportFetched();
 
     void handleDump (const juce::MidiMessage& message);
-    void handleSequencePart (const juce::MidiMessage& part);
+    /** `notes`: the part carried the sequence's notes (the stored copy says "part 2" for each). */
+    void handleSequencePart (const juce::MidiMessage& part, bool notes);
     void handleWriteAck (const juce::MidiMessage& message);
     /** True when the message being handled answers this page's request, as the state object's
         ledger passes it on (without a state object, any may). */
     bool isAnAnswer() const;
     bool matchDump (const juce::MidiMessage& message, Items& queue, Queue& into);
-    bool matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into);
+    bool matchSequencePart (const juce::MidiMessage& part, bool notes, Items& queue, Queue& into);
     bool matchWriteAck (const juce::MidiMessage& message);
     /** After the request phase's dump or last part: the next request, or the writes. */
     void requestNextOrWrite();
@@ -202,6 +208,8 @@ private:
         step's time-out leaves a later one alone); 0 while none does. */
     int openQuestion = 0, lastQuestion = 0;
     int partsReceived = 0;
+    /** The packed note bytes among them. */
+    int notesBytesReceived = 0;
     int partsSent = 0;
     int totalSteps = 0;
     QVT_Loading_Popup* progressPopup = nullptr;

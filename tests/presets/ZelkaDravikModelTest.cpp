@@ -134,6 +134,7 @@ public:
         checkNothingOwed (run);
         checkWritesWereAnsweredYes (run);
         checkExportedFiles (run);
+        checkWrittenSlots (run);
         checkTwinUntouched (run);
         checkNoUpdateBegun (run);
         checkReopenedEqualsFresh (run, ownReports());
@@ -281,7 +282,8 @@ public:
         which no one asked for: nothing on the wire tells it from the musician's pick). */
     std::vector<juce::Array<juce::uint8>> currentSequences() const
     {
-        std::vector<juce::Array<juce::uint8>> sequences { ownSequence };
+        auto sequences = currentBeforeAnswerLikeReports;
+        sequences.push_back (ownSequence);
         const auto answered = styles.answeredForAnotherSlot();
         for (auto i = answeredBeforeOwnSequence; i < answered.size(); ++i)
         {
@@ -295,12 +297,24 @@ public:
         return sequences;
     }
 
+    /** Whether `question` is asked, or was asked so lately that its answer may still come, in
+        either instance. */
+    bool isAsked (OwedAnswers::Question question) const
+    {
+        auto* second = otherState();
+        return state().owedAnswers()->asksOrAskedLately (question, OwedAnswers::Where::here) ||
+               (second != nullptr && second->owedAnswers()->asksOrAskedLately (question, OwedAnswers::Where::here));
+    }
+
     void reportOwnSequence (ModelRun& run)
     {
-        if (instrumentUpdating (run))
-            return;
-        otherHeard.sequence = true;
-        const auto slot = ownSequenceSlot = pickFrom (run, ownSequenceSlot);
+        if (!instrumentUpdating (run))
+            reportOwnSequenceAt (run, pickFrom (run, ownSequenceSlot));
+    }
+
+    void reportOwnSequenceAt (ModelRun& run, int slot)
+    {
+        ownSequenceSlot = slot;
         const auto shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
@@ -308,11 +322,25 @@ public:
         for (size_t i = 0; i < settings.size(); ++i)
             settings[i] = (juce::uint8) ((int) i + shift);
         run.note ("slot " + juce::String (slot) + ", notes from " + juce::String (shift));
-        ownSequence.clearQuick();
-        for (const auto byte : notes)
-            ownSequence.add (byte);
         ownSequenceReport = SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
-        answeredBeforeOwnSequence = styles.answeredForAnotherSlot().size();
+        // The very messages of an answer: while its slot is asked, here or elsewhere, the rule reads
+        // them as the answer, and the current sequence stays as it was.
+        const Slot reported { sequencePreset, 0, slot };
+        if (isAsked ({ OwedAnswers::Kind::sequence, OwedAnswers::any, slot }))
+        {
+            run.note ("its slot is asked: read as the answer");
+            reportedWhileAsked[reported].push_back (ownSequenceReport);
+            const auto kept = SimulatedPresetMemory::sequenceNotes (slot);
+            currentBeforeAnswerLikeReports.push_back (ownSequence);
+            currentBeforeAnswerLikeReports.emplace_back (kept.data(), (int) kept.size());
+        }
+        else
+        {
+            otherHeard.sequence = true;
+            currentBeforeAnswerLikeReports.clear();
+            answeredBeforeOwnSequence = styles.answeredForAnotherSlot().size();
+        }
+        ownSequence = juce::Array<juce::uint8> (notes.data(), (int) notes.size());
         plugin->fromInstrument (ownSequenceReport);
         settle();
     }
@@ -503,10 +531,56 @@ public:
                 juce::MemoryBlock data;
                 file.loadFileAsData (data);
                 const Slot slot { type, number / 100, number % 100 };
-                run.check (data == bytesOf (asExported (presetOf (slot))),
+                const auto fetched = mayBeFetched (slot);
+                run.check (std::any_of (fetched.begin(), fetched.end(),
+                                        [&] (const auto& preset) { return data == bytesOf (asExported (preset)); }),
                            file.getFileName() + " holds the instrument's " + describe (slot));
             }
         }
+    }
+
+    /** What a fetch of `slot` may take: what the instrument keeps there, or its own report of the
+        slot that came while it was asked. */
+    std::vector<std::vector<juce::MidiMessage>> mayBeFetched (const Slot& slot) const
+    {
+        std::vector<std::vector<juce::MidiMessage>> presets { presetOf (slot) };
+        if (const auto reported = reportedWhileAsked.find (slot); reported != reportedWhileAsked.end())
+            presets.insert (presets.end(), reported->second.begin(), reported->second.end());
+        return presets;
+    }
+
+    /** Every slot the instrument acknowledged as written holds the data of a preset the user
+        meant for it, whole: another write cut in between its name write and its data would fill
+        it with that one's data, or add it behind. A write whose data stopped midway fills no slot
+        whole, and a later name write of the slot begins it again. */
+    void checkWrittenSlots (ModelRun& run)
+    {
+        for (const auto& [written, filled] : memory.filledSlots())
+        {
+            if (!filled.acknowledged)
+                continue;
+            const auto* kind =
+                std::find (std::begin (nameWriteTypes), std::end (nameWriteTypes), std::get<0> (written));
+            const auto type = (int) (kind - std::begin (nameWriteTypes));
+            const Slot slot { type, std::get<1> (written), std::get<2> (written) };
+            const auto holds = dataOf (type, filled.data);
+            auto meant = false;
+            for (const auto& from : meantFor[slot])
+                for (const auto& preset : mayBeFetched (from))
+                    meant = meant || holds == dataOf (type, preset);
+            run.check (meant, describe (slot) + " holds the preset written into it");
+        }
+    }
+
+    /** A preset's data, without the type and place each message begins with. */
+    static juce::MemoryBlock dataOf (int type, const std::vector<juce::MidiMessage>& messages)
+    {
+        const auto from = type == fxPreset ? 7 : 8;
+        juce::MemoryBlock data;
+        for (const auto& m : messages)
+            if (m.getRawDataSize() > from)
+                data.append (m.getRawData() + from, (size_t) (m.getRawDataSize() - from));
+        return data;
     }
 
     /** A preset's messages as an export writes them: a sequence's parts each say "part 2" in
@@ -556,6 +630,23 @@ public:
         p->exportPresets (type, { p->getPresetList().getBank (type, 0)->itemAt (slot) }, exportFolder (type));
         auto* popup = p->getTransfer().getProgressPopup();
         ASSERT_NE (popup, nullptr);
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+    }
+
+    /** The preset page of `host` replaces one preset of bank 0 with another, its question confirmed. */
+    void moveOne (const HostedPluginEditor& host, int type, int from, int to)
+    {
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
+        auto* p = pageIn (host);
+        ASSERT_NE (p, nullptr);
+        const auto item = [&] (int slot) { return p->getPresetList().getBank (type, 0)->itemAt (slot); };
+        p->movePresets (PresetOperation::replace, type, { item (from) }, { item (to) });
+        auto* popup = p->getTransfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        const Slot into { type, 0, to };
+        allowedWrites.insert (into);
+        meantFor[into].insert ({ type, 0, from });
         clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
     }
 
@@ -643,14 +734,14 @@ public:
         const char* types[] = { " patch ", " sequence ", " effect preset " };
         run.note (juce::String (names[what]) + types[type] + juce::String (a) + " onto " + juce::String (b));
 
-        std::vector<Slot> overwritten;
+        std::vector<Overwrite> overwritten;
         if (what == 0 || what == 1)
         {
             p->movePresets (what == 0 ? PresetOperation::replace : PresetOperation::swap, type, { item (a) },
                             { item (b) });
-            overwritten = { { type, 0, b } };
+            overwritten = { { Slot { type, 0, b }, Slot { type, 0, a } } };
             if (what == 1)
-                overwritten.push_back ({ type, 0, a });
+                overwritten.push_back ({ Slot { type, 0, a }, Slot { type, 0, b } });
         }
         else if (what == 2)
         {
@@ -664,7 +755,10 @@ public:
                 run.note ("a faulty file among them");
             p->importFiles (type, { item (a), item (b) },
                             { importFile (type), faulty ? faultyFile() : importFile (type) });
-            overwritten = { { type, 0, a }, { type, 0, b } };
+            overwritten = { { Slot { type, 0, a }, importedSlot (type) },
+                            { Slot { type, 0, b }, importedSlot (type) } };
+            if (faulty)
+                overwritten.back().from.reset();
         }
         if (transfer.getOperation() == PresetOperation::idle)
             return run.note ("refused by the page");
@@ -681,8 +775,12 @@ public:
             return run.note ("no question open");
         const auto yes = !run.oneIn (4);
         run.note (yes ? "yes" : "no");
-        if (yes)
-            allowedWrites.insert (prepared[&host].begin(), prepared[&host].end());
+        for (const auto& overwrite : yes ? prepared[&host] : std::vector<Overwrite> {})
+        {
+            allowedWrites.insert (overwrite.slot);
+            if (overwrite.from)
+                meantFor[overwrite.slot].insert (*overwrite.from);
+        }
         if (auto* button = popup->getButton (yes ? QVT_Loading_Popup::yesButton : QVT_Loading_Popup::noButton))
             clickOn (*button);
         settle();
@@ -706,10 +804,25 @@ public:
 
     SimulatedPresetMemory memory;
     TemporaryRoot importable { "vaz_model_import_" }, exported { "vaz_model_export_" };
+    /** A slot an operation overwrites, and the slot whose preset goes there (an import's file
+        holds the preset of `importedSlot`); none for a faulty file. */
+    struct Overwrite
+    {
+        Slot slot;
+        std::optional<Slot> from;
+    };
+    static Slot importedSlot (int type) { return { type, 1, 7 }; }
     /** The slots of the prepared operation that it overwrites, and those of every operation the
-        user said yes to. */
-    std::map<const HostedPluginEditor*, std::vector<Slot>> prepared;
+        user said yes to, with the slots whose presets the user meant for each. */
+    std::map<const HostedPluginEditor*, std::vector<Overwrite>> prepared;
     std::set<Slot> allowedWrites;
+    std::map<Slot, std::set<Slot>> meantFor;
+    /** The instrument's own reports of a slot that came while a question of that slot was asked:
+        the same messages in the same order as its answer, and read as one. */
+    std::map<Slot, std::vector<std::vector<juce::MidiMessage>>> reportedWhileAsked;
+    /** Sequences still current after own reports read as an answer: the one before them, and their
+        slot's as the instrument keeps it (its answer come late reads as the pick). */
+    std::vector<juce::Array<juce::uint8>> currentBeforeAnswerLikeReports;
     Heard otherHeard;
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
@@ -800,53 +913,65 @@ TEST (LibrarianModel, TwoInstancesWritingAtOnceSendEachNameWriteWithItsOwnDataBe
 {
     // The instrument fills the slot its last name write named: another instance's name write
     // between one and its data would put that data into the other's slot. Both imports start in
-    // one turn, in either order.
+    // one turn, in either order, of each kind of preset (a sequence's data is 22 parts).
     auto withFiles = ZelkaDravikFamily::withImportFiles();
     auto& family = *withFiles;
     ASSERT_TRUE (family.start());
-    for (const auto secondFirst : { false, true })
+    const struct
     {
-        SCOPED_TRACE (secondFirst ? "the second instance starts first" : "the first instance starts first");
-        ModelRun run (1);
-        family.beginRun (run);
-        family.otherInstanceOpens (run);
-        ASSERT_NE (family.otherState(), nullptr);
-        const auto sentBefore = family.plugin->instrument->getReceived().size();
-
-        std::vector<const HostedPluginEditor*> hosts { &family.plugin->host, &family.other->host };
-        if (secondFirst)
-            std::swap (hosts[0], hosts[1]);
-        std::vector<QVT_Loading_Popup*> questions;
-        for (const auto* host : hosts)
+        int type, nameWrite, data, dataMessages;
+    } kinds[] = { { patchPreset, 0x08, 0x02, 1 }, { sequencePreset, 0x13, 0x10, 22 }, { fxPreset, 0x3D, 0x32, 1 } };
+    for (const auto& kind : kinds)
+    {
+        for (const auto secondFirst : { false, true })
         {
-            dynamic_cast<ZelkaDravikFrame*> (host->shownTab()->getContent())
-                ->showMainPage (ZelkaDravikControls::presetManager);
-            auto* page = ZelkaDravikFamily::pageIn (*host);
-            ASSERT_NE (page, nullptr);
-            const auto first = host == &family.plugin->host ? 10 : 20;
-            const auto item = [&] (int slot) { return page->getPresetList().getBank (patchPreset, 0)->itemAt (slot); };
-            page->importFiles (patchPreset, { item (first), item (first + 1) },
-                               { family.importFile (patchPreset), family.importFile (patchPreset) });
-            questions.push_back (page->getTransfer().getProgressPopup());
-            ASSERT_NE (questions.back(), nullptr);
-        }
-        for (auto* question : questions)
-            clickOn (*question->getButton (QVT_Loading_Popup::yesButton));
-        family.settleAll();
+            SCOPED_TRACE (juce::String ("preset type ") + juce::String (kind.type) +
+                          (secondFirst ? ", the second instance starts first" : ", the first instance starts first"));
+            ModelRun run (1);
+            family.beginRun (run);
+            family.otherInstanceOpens (run);
+            ASSERT_NE (family.otherState(), nullptr);
+            const auto sentBefore = family.plugin->instrument->getReceived().size();
 
-        // Each slot's name write with its data right behind it, whatever order the slots go in.
-        juce::String writes;
-        const auto received = family.plugin->instrument->getReceived();
-        for (auto i = sentBefore; i < received.size(); ++i)
-        {
-            const auto& m = received[i].message;
-            if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == 0x08 && m.getRawData()[6] == 1)
-                writes << "N";
-            else if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == 0x02)
-                writes << "D";
+            std::vector<const HostedPluginEditor*> hosts { &family.plugin->host, &family.other->host };
+            if (secondFirst)
+                std::swap (hosts[0], hosts[1]);
+            std::vector<QVT_Loading_Popup*> questions;
+            for (const auto* host : hosts)
+            {
+                dynamic_cast<ZelkaDravikFrame*> (host->shownTab()->getContent())
+                    ->showMainPage (ZelkaDravikControls::presetManager);
+                auto* page = ZelkaDravikFamily::pageIn (*host);
+                ASSERT_NE (page, nullptr);
+                const auto first = host == &family.plugin->host ? 10 : 20;
+                const auto item = [&] (int slot)
+                { return page->getPresetList().getBank (kind.type, 0)->itemAt (slot); };
+                page->importFiles (kind.type, { item (first), item (first + 1) },
+                                   { family.importFile (kind.type), family.importFile (kind.type) });
+                questions.push_back (page->getTransfer().getProgressPopup());
+                ASSERT_NE (questions.back(), nullptr);
+            }
+            for (auto* question : questions)
+                clickOn (*question->getButton (QVT_Loading_Popup::yesButton));
+            family.settleAll();
+
+            // Each slot's name write with its data right behind it, whatever order the slots go in.
+            juce::String writes, expected;
+            const auto received = family.plugin->instrument->getReceived();
+            for (auto i = sentBefore; i < received.size(); ++i)
+            {
+                const auto& m = received[i].message;
+                if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == kind.nameWrite &&
+                    m.getRawData()[6] == 1)
+                    writes << "N";
+                else if (m.isSysEx() && m.getRawDataSize() > 8 && m.getRawData()[5] == kind.data)
+                    writes << "D";
+            }
+            for (int slot = 0; slot < 4; ++slot)
+                expected << "N" << juce::String::repeatedString ("D", kind.dataMessages);
+            EXPECT_EQ (writes, expected);
+            family.other.reset();
         }
-        EXPECT_EQ (writes, "NDNDNDND");
-        family.other.reset();
     }
 }
 
@@ -1013,6 +1138,43 @@ TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFet
     family.settle();
     EXPECT_TRUE (family.state().sequenceNotes == juce::Array<juce::uint8> (notes.data(), (int) notes.size()))
         << "the current sequence is slot " << family.state().sequenceSlot;
+}
+
+TEST (LibrarianModel, TheSequenceTheMusicianPicksWhileAFetchAwaitsItsSlotIsTakenAsItsAnswerInEitherInstance)
+{
+    // Either instance exports or moves sequence 37, the instrument answering late, in parts (the
+    // pick then comes between them) or not at all; the musician picks sequence 37 on it meanwhile.
+    // Those are the very messages of the answer: the fetch takes them whole, so the file or the
+    // slot written holds the pick, and the current sequence stays as it was until the instrument
+    // reports another.
+    for (const auto style : { AnswerStyles::Style::late, AnswerStyles::Style::inParts, AnswerStyles::Style::refuses })
+    {
+        for (const auto askedBySecond : { false, true })
+        {
+            for (const auto moved : { false, true })
+            {
+                SCOPED_TRACE (juce::String (AnswerStyles::nameOf (style)) +
+                              (askedBySecond ? ", the second instance" : ", the first instance") +
+                              (moved ? " moves it" : " exports it"));
+                ZelkaDravikFamily family;
+                ASSERT_TRUE (family.start());
+                ModelRun run (1);
+                family.begin (run);
+                family.otherInstanceOpens (run);
+                ASSERT_NE (family.otherState(), nullptr);
+                family.styles.set (style);
+                const auto& host = askedBySecond ? family.other->host : family.plugin->host;
+                if (moved)
+                    family.moveOne (host, sequencePreset, 37, 52);
+                else
+                    family.exportOne (host, sequencePreset, 37);
+                family.settle();
+                family.reportOwnSequenceAt (run, 37);
+                family.end (run);
+                EXPECT_FALSE (run.failed()) << run.report();
+            }
+        }
+    }
 }
 
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)

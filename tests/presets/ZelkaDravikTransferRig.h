@@ -11,6 +11,7 @@
 #include "support/models/AnswerStyles.h"
 #include "support/models/SimulatedModels.h"
 
+#include <map>
 #include <mutex>
 
 /** What the simulated instrument keeps of its presets and how it answers: a dump per request, the
@@ -121,16 +122,22 @@ struct SimulatedPresetMemory
                                  {
                                      const std::scoped_lock lock (mutex);
                                      written = { type, at (m, 7), at (m, 8) };
+                                     filled[written] = {};
                                      partsWritten = 0;
                                      return Replies {};
                                  });
         for (const auto dataType : { 0x02, 0x10, 0x32 })
             instrument.addReply (is (dataType),
-                                 [this, dataType, modelId] (const auto&)
+                                 [this, dataType, modelId] (const auto& m)
                                  {
                                      const std::scoped_lock lock (mutex);
+                                     auto* slotFilled = std::get<0> (written) != 0 ? &filled[written] : nullptr;
+                                     if (slotFilled != nullptr)
+                                         slotFilled->data.push_back (m);
                                      if (dataType == 0x10 && ++partsWritten < 22)
                                          return Replies {};
+                                     if (slotFilled != nullptr)
+                                         slotFilled->acknowledged = true;
                                      const auto [type, bank, slot] = written;
                                      Replies acks;
                                      if (foreignAckFirst)
@@ -140,8 +147,25 @@ struct SimulatedPresetMemory
                                  });
     }
 
-    std::mutex mutex;
-    std::tuple<int, int, int> written { 0, 0, 0 };
+    /** What a slot was filled with since its latest name write: every data message that came
+        behind it, and whether the instrument acknowledged the slot (whole) since. */
+    struct Filled
+    {
+        std::vector<juce::MidiMessage> data;
+        bool acknowledged = false;
+    };
+    /** The slots written, by their name write's type, bank and slot. */
+    using Slot = std::tuple<int, int, int>;
+    std::map<Slot, Filled> filledSlots() const
+    {
+        const std::scoped_lock lock (mutex);
+        return filled;
+    }
+
+    mutable std::mutex mutex;
+    /** The slot the latest name write named; the data before any name write fills none of them. */
+    Slot written { 0, 0, 0 };
+    std::map<Slot, Filled> filled;
     int partsWritten = 0;
 };
 
