@@ -561,7 +561,7 @@ bool OwedAnswers::asksAfter (Kind kind, long number) const
                             [&] (const Entry& e)
                             { return e.question.kind == kind && e.deadlineMs > now && e.askedAfter >= number; });
     };
-    return number != InstrumentMessages::none && (asksIt (*this) || anyNeighbour (asksIt));
+    return number != QVT_Message_Numbers::none && (asksIt (*this) || anyNeighbour (asksIt));
 }
 
 int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int askerId) const
@@ -607,7 +607,7 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                             if (e.answer.empty())
                                 return true;
                             return reader != nullptr && !message.empty() &&
-                                   reader->readingNumber != InstrumentMessages::none &&
+                                   reader->readingNumber != QVT_Message_Numbers::none &&
                                    reader->readingNumber == e.openedWith;
                         });
     };
@@ -635,32 +635,18 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
 
-void OwedAnswers::messageNumbered (BytesView message)
+void OwedAnswers::messageNumbered (long number)
 {
-    auto number = InstrumentMessages::none;
-    auto everyNeighbourRead = std::numeric_limits<long>::max();
-    anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            const auto there = other.numbering.numberAfter (numbering.last(), message);
-            if (there != InstrumentMessages::none && (number == InstrumentMessages::none || there < number))
-                number = there;
-            everyNeighbourRead = std::min (everyNeighbourRead, other.numbering.last());
-            return false;
-        });
-    if (number == InstrumentMessages::none)
-        number = lastNumbered() + 1; // read here first
-    numbering.read (number, message, everyNeighbourRead, everyNeighbourRead != std::numeric_limits<long>::max());
-    readingNumber = number;
+    readingNumber = number != QVT_Message_Numbers::none ? number : QVT_Message_Numbers::next();
 }
 
 long OwedAnswers::lastNumbered() const
 {
-    auto last = numbering.last();
+    auto last = readingNumber;
     anyNeighbour (
         [&] (const OwedAnswers& other)
         {
-            last = std::max (last, other.numbering.last());
+            last = std::max (last, other.readingNumber);
             return false;
         });
     return last;
@@ -670,6 +656,6 @@ bool OwedAnswers::askedBefore (const Entry& entry, const OwedAnswers& reader)
 {
     // A question asked once the message being read had come (another instance read it first and
     // asked in reaction) is no question that message answers, open or ended.
-    return entry.askedAfter == InstrumentMessages::none || reader.readingNumber == InstrumentMessages::none ||
+    return entry.askedAfter == QVT_Message_Numbers::none || reader.readingNumber == QVT_Message_Numbers::none ||
            entry.askedAfter < reader.readingNumber;
 }
