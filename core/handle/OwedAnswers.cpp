@@ -518,28 +518,28 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
+template <typename Says>
+bool OwedAnswers::anyOpen (Where where, Says&& says) const
+{
+    // One past its wait is ended at its ledger's next call, as `owes` there would end it first.
+    const auto openIn = [&] (const OwedAnswers& ledger)
+    {
+        const auto now = ledger.clock.nowMs();
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e) { return e.deadlineMs > now && says (e); });
+    };
+    return (where != Where::elsewhere && openIn (*this)) || (where != Where::here && anyNeighbour (openIn));
+}
+
 bool OwedAnswers::owesElsewhere (Question answer) const
 {
-    return anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            // One past its wait is ended at its next call, as `owes` there would end it first.
-            const auto now = other.clock.nowMs();
-            return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e)
-                                { return fits (e.question, answer) && e.deadlineMs > now && askedBefore (e, *this); });
-        });
+    return anyOpen (Where::elsewhere,
+                    [&] (const Entry& e) { return fits (e.question, answer) && askedBefore (e, *this); });
 }
 
 bool OwedAnswers::awaitsElsewhereNow (Kind kind) const
 {
-    return anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            const auto now = other.clock.nowMs();
-            return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e) { return e.question.kind == kind && e.deadlineMs > now; });
-        });
+    return anyOpen (Where::elsewhere, [&] (const Entry& e) { return e.question.kind == kind; });
 }
 
 bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
@@ -554,14 +554,9 @@ bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
 
 bool OwedAnswers::asksAfter (Kind kind, long number) const
 {
-    const auto asksIt = [&] (const OwedAnswers& ledger)
-    {
-        const auto now = ledger.clock.nowMs();
-        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
-                            [&] (const Entry& e)
-                            { return e.question.kind == kind && e.deadlineMs > now && e.askedAfter >= number; });
-    };
-    return number != QVT_Message_Numbers::none && (asksIt (*this) || anyNeighbour (asksIt));
+    return number != QVT_Message_Numbers::none &&
+           anyOpen (Where::anywhere,
+                    [&] (const Entry& e) { return e.question.kind == kind && e.askedAfter >= number; });
 }
 
 int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int askerId) const

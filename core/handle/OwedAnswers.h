@@ -433,6 +433,9 @@ private:
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
+    /** True when `says` holds for a question asked `where` that is open within its wait. */
+    template <typename Says>
+    bool anyOpen (Where where, Says&& says) const;
     /** Whether `entry` was asked before the message `reader` reads now came, as far as both are
         numbered (a message read past the handle, or a question asked before the first message,
         is judged by the ledger's other rules alone). */
