@@ -1,6 +1,7 @@
 #include "core/devices/QVT_Velto_Device.h"
 
 #include "core/devices/QVT_Velto_Messages.h"
+#include "core/midi/QVT_Message_Numbers.h"
 #include "core/rules/QVT_Display_Rules.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "core/shared/QVT_Text_Helpers.h"
@@ -84,6 +85,7 @@ void QVT_Velto_Device::resetToBuiltState()
     giveUpTimer->stop();
     resendCount = 0;
     collectedMessages.clear();
+    collectedNumbers.clear();
     valueIO->forgetIncoming();
 
     // An engine that has done nothing yet is as a new one: only one that did is made anew.
@@ -116,6 +118,7 @@ bool QVT_Velto_Device::hasPortIdentifiers() const
 void QVT_Velto_Device::startConnecting()
 {
     collectedMessages.clear();
+    collectedNumbers.clear();
     giveUpTimer->stop();
     setState ("Creating Tab");
     setState ("Connecting");
@@ -197,7 +200,9 @@ void QVT_Velto_Device::finishConnection()
 
     auto replay = std::move (collectedMessages);
     collectedMessages.clear();
+    replayNumbers = std::exchange (collectedNumbers, {});
     handleMessages (replay);
+    replayNumbers.clear();
 
     if (updaterTree[QVT_Tree_Ids::state].toString() != "Waiting")
     {
@@ -222,6 +227,7 @@ void QVT_Velto_Device::takeOverConnection (QVT_Velto_Device& fresh)
 {
     swapPorts (fresh);
     collectedMessages.swapWith (fresh.collectedMessages);
+    collectedNumbers.swapWith (fresh.collectedNumbers);
     discovery.setProperty (QVT_Tree_Ids::connected, "True", nullptr);
 
     for (const auto& id : { QVT_Tree_Ids::inputUUID, QVT_Tree_Ids::outputUUID, QVT_Tree_Ids::firmwareType })
@@ -237,8 +243,19 @@ void QVT_Velto_Device::takeOverConnection (QVT_Velto_Device& fresh)
 //==============================================================================
 void QVT_Velto_Device::handleMessages (juce::Array<juce::MidiMessage>& messages)
 {
-    for (const auto& message : messages)
-        handleMidiMessage (message);
+    for (int i = 0; i < messages.size(); ++i)
+    {
+        const QVT_Message_Numbers::HandingOut handingOut (replayNumbers[i]);
+        handleMidiMessage (messages.getReference (i));
+    }
+}
+
+int QVT_Velto_Device::identifyCollecting (const juce::MidiMessage& message)
+{
+    const auto result = identify (message, collectedMessages);
+    while (collectedNumbers.size() < collectedMessages.size())
+        collectedNumbers.add (QVT_Message_Numbers::handedOut());
+    return result;
 }
 
 void QVT_Velto_Device::handleMidiMessage (const juce::MidiMessage& message)
@@ -260,7 +277,7 @@ void QVT_Velto_Device::handleMidiMessage (const juce::MidiMessage& message)
         if (reader.isApplicationIdentityReply())
             return;
 
-        if (const auto result = identify (message, collectedMessages); result != 0)
+        if (const auto result = identifyCollecting (message); result != 0)
             setFirmwareType (result);
     }
     else
@@ -296,7 +313,7 @@ void QVT_Velto_Device::handleIdentityReply (const juce::MidiMessage& message)
     if (reader.hasDataByte (sessionIdIndex))
         discovery.setProperty (QVT_Tree_Ids::sessionId, reader.dataByte (sessionIdIndex), nullptr);
 
-    if (const auto result = identify (message, collectedMessages); result != 0)
+    if (const auto result = identifyCollecting (message); result != 0)
     {
         setFirmwareType (result);
         return;

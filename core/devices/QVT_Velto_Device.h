@@ -60,7 +60,8 @@ public:
     /** Accept rule, handshake, routing. */
     void handleMidiMessage (const juce::MidiMessage& message) override;
 
-    /** Replays messages collected during the handshake, in order. */
+    /** Replays messages collected during the handshake, in order, each handed out under the
+        number its port gave it (`QVT_Message_Numbers`). */
     virtual void handleMessages (juce::Array<juce::MidiMessage>& messages);
 
     /** 0 no decision yet, 1 application, 2 bootloader; may keep the message in `collected`. */
@@ -116,6 +117,8 @@ private:
     void primeReflash();
     void finishConnection();
 
+    /** `identify`, keeping with each message it collects the number it was handed out with. */
+    int identifyCollecting (const juce::MidiMessage& message);
     bool accepts (const juce::MidiMessage& message) const;
     void handleIdentityReply (const juce::MidiMessage& message);
     void route (const juce::MidiMessage& message, const juce::String& state);
@@ -140,6 +143,7 @@ private:
     int resendCount = 0;
     int modelId;
     juce::Array<juce::MidiMessage> collectedMessages;
+    juce::Array<long> collectedNumbers, replayNumbers;
     std::unique_ptr<QVT_Timer_Source::Timer> resendTimer;
     std::unique_ptr<QVT_Timer_Source::Timer> giveUpTimer;
 

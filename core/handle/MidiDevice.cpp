@@ -1,5 +1,6 @@
 #include "core/handle/MidiDevice.h"
 
+#include "core/midi/QVT_Message_Numbers.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "core/values/QVTV2_Value_IO.h"
 
@@ -131,7 +132,7 @@ void MidiDevice::routeSysExToState (juce::MidiMessage message)
     if (state != nullptr && message.getRawDataSize() > 4 && message.getRawData()[4] == modelId)
     {
         if (auto* ledger = state->owedAnswers())
-            ledger->messageNumbered ({ message.getRawData(), (size_t) message.getRawDataSize() });
+            ledger->messageNumbered (QVT_Message_Numbers::handedOut());
         state->handleSysEx (std::move (message));
     }
 }

@@ -518,28 +518,28 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
+template <typename Says>
+bool OwedAnswers::anyOpen (Where where, Says&& says) const
+{
+    // One past its wait is ended at its ledger's next call, as `owes` there would end it first.
+    const auto openIn = [&] (const OwedAnswers& ledger)
+    {
+        const auto now = ledger.clock.nowMs();
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e) { return e.deadlineMs > now && says (e); });
+    };
+    return (where != Where::elsewhere && openIn (*this)) || (where != Where::here && anyNeighbour (openIn));
+}
+
 bool OwedAnswers::owesElsewhere (Question answer) const
 {
-    return anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            // One past its wait is ended at its next call, as `owes` there would end it first.
-            const auto now = other.clock.nowMs();
-            return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e)
-                                { return fits (e.question, answer) && e.deadlineMs > now && askedBefore (e, *this); });
-        });
+    return anyOpen (Where::elsewhere,
+                    [&] (const Entry& e) { return fits (e.question, answer) && askedBefore (e, *this); });
 }
 
 bool OwedAnswers::awaitsElsewhereNow (Kind kind) const
 {
-    return anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            const auto now = other.clock.nowMs();
-            return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (const Entry& e) { return e.question.kind == kind && e.deadlineMs > now; });
-        });
+    return anyOpen (Where::elsewhere, [&] (const Entry& e) { return e.question.kind == kind; });
 }
 
 bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
@@ -554,14 +554,9 @@ bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
 
 bool OwedAnswers::asksAfter (Kind kind, long number) const
 {
-    const auto asksIt = [&] (const OwedAnswers& ledger)
-    {
-        const auto now = ledger.clock.nowMs();
-        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
-                            [&] (const Entry& e)
-                            { return e.question.kind == kind && e.deadlineMs > now && e.askedAfter >= number; });
-    };
-    return number != InstrumentMessages::none && (asksIt (*this) || anyNeighbour (asksIt));
+    return number != QVT_Message_Numbers::none &&
+           anyOpen (Where::anywhere,
+                    [&] (const Entry& e) { return e.question.kind == kind && e.askedAfter >= number; });
 }
 
 int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int askerId) const
@@ -607,7 +602,7 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
                             if (e.answer.empty())
                                 return true;
                             return reader != nullptr && !message.empty() &&
-                                   reader->readingNumber != InstrumentMessages::none &&
+                                   reader->readingNumber != QVT_Message_Numbers::none &&
                                    reader->readingNumber == e.openedWith;
                         });
     };
@@ -635,32 +630,18 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
 
-void OwedAnswers::messageNumbered (BytesView message)
+void OwedAnswers::messageNumbered (long number)
 {
-    auto number = InstrumentMessages::none;
-    auto everyNeighbourRead = std::numeric_limits<long>::max();
-    anyNeighbour (
-        [&] (const OwedAnswers& other)
-        {
-            const auto there = other.numbering.numberAfter (numbering.last(), message);
-            if (there != InstrumentMessages::none && (number == InstrumentMessages::none || there < number))
-                number = there;
-            everyNeighbourRead = std::min (everyNeighbourRead, other.numbering.last());
-            return false;
-        });
-    if (number == InstrumentMessages::none)
-        number = lastNumbered() + 1; // read here first
-    numbering.read (number, message, everyNeighbourRead, everyNeighbourRead != std::numeric_limits<long>::max());
-    readingNumber = number;
+    readingNumber = number != QVT_Message_Numbers::none ? number : QVT_Message_Numbers::next();
 }
 
 long OwedAnswers::lastNumbered() const
 {
-    auto last = numbering.last();
+    auto last = readingNumber;
     anyNeighbour (
         [&] (const OwedAnswers& other)
         {
-            last = std::max (last, other.numbering.last());
+            last = std::max (last, other.readingNumber);
             return false;
         });
     return last;
@@ -670,6 +651,6 @@ bool OwedAnswers::askedBefore (const Entry& entry, const OwedAnswers& reader)
 {
     // A question asked once the message being read had come (another instance read it first and
     // asked in reaction) is no question that message answers, open or ended.
-    return entry.askedAfter == InstrumentMessages::none || reader.readingNumber == InstrumentMessages::none ||
+    return entry.askedAfter == QVT_Message_Numbers::none || reader.readingNumber == QVT_Message_Numbers::none ||
            entry.askedAfter < reader.readingNumber;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/handle/InstrumentMessages.h"
 #include "core/handle/OwedListReads.h"
+#include "core/midi/QVT_Message_Numbers.h"
 #include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
 
@@ -317,13 +317,14 @@ public:
     /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
     void listenBeside (std::shared_ptr<const Neighbours> ledgers);
 
-    /** Numbers the message the handle hands its state object next, once for every instance on the
-        instrument (`InstrumentMessages`): a question records the number of the last message any
-        instance had read when it was asked, and the message read here answers it only if it came
-        after (another instance may have read it first and asked in reaction). A list records the
-        number of each message it took, so a neighbour tells its names by their numbers; a
-        neighbour asked twice about one message answers alike. */
-    void messageNumbered (BytesView message);
+    /** The handle hands its state object the message numbered `number` next, the same number in
+        every instance that reads it (`QVT_Message_Numbers`); none: a message no port handed out
+        (fed straight to the handle), which no other instance reads. A question records the number
+        of the last message any instance had read when it was asked, and the message read here
+        answers it only if it came after (another instance may have read it first and asked in
+        reaction). A list records the number of each message it took, so a neighbour tells its
+        names by their numbers; a neighbour asked twice about one message answers alike. */
+    void messageNumbered (long number);
     /** The number of the message read now; none before the first. */
     long numberRead() const { return readingNumber; }
 
@@ -390,10 +391,10 @@ public:
         OwedAnswerReads answerReads;
         bool echoed = false;
         /** The number of the message that opened its answer, which a neighbour reads as its opening. */
-        long openedWith = InstrumentMessages::none;
+        long openedWith = QVT_Message_Numbers::none;
         /** The number of the instrument's last message when it was asked, read by any instance:
             that message and every one before it came before the question and answer nothing of it. */
-        long askedAfter = InstrumentMessages::none;
+        long askedAfter = QVT_Message_Numbers::none;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -432,6 +433,9 @@ private:
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
+    /** True when `says` holds for a question asked `where` that is open within its wait. */
+    template <typename Says>
+    bool anyOpen (Where where, Says&& says) const;
     /** Whether `entry` was asked before the message `reader` reads now came, as far as both are
         numbered (a message read past the handle, or a question asked before the first message,
         is judged by the ledger's other rules alone). */
@@ -459,8 +463,7 @@ private:
     int lastAskerId = 0;
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
-    InstrumentMessages numbering;
-    long readingNumber = InstrumentMessages::none;
+    long readingNumber = QVT_Message_Numbers::none;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OwedAnswers)
     JUCE_DECLARE_NON_COPYABLE (OwedAnswers)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/handle/InstrumentMessages.h"
+#include "core/midi/QVT_Message_Numbers.h"
 
 #include <juce_core/juce_core.h>
 
@@ -10,7 +10,7 @@
 
 /** For a list of names asked in slot order while other instances on the instrument listen beside
     it: the number of the message each of its slots came in (every message is numbered once for
-    all instances, `InstrumentMessages`), and where each neighbour reading the list ahead of it
+    all instances, `QVT_Message_Numbers`), and where each neighbour reading the list ahead of it
     stands. Every instance reads every message once and in the same order, but each in its own
     turn (one may read a run of names ahead of another): a neighbour reading a message the list
     took reads that name, and one ahead of the list reads its next name while the list still
@@ -67,7 +67,7 @@ public:
         (never a name read ahead of the list). */
     bool readsTakenName (long messageNumber, int slot) const
     {
-        return messageNumber != InstrumentMessages::none &&
+        return messageNumber != QVT_Message_Numbers::none &&
                std::any_of (slots.begin(), slots.end(),
                             [&] (const Slot& s) { return s.slot == slot && s.number == messageNumber; });
     }

@@ -7,7 +7,7 @@ namespace
 {
 struct IgnoringCallback final : QVT_Midi_Port_Layer::InputCallback
 {
-    void handleIncomingMidiMessage (const juce::MidiMessage&) override {}
+    void handleIncomingMidiMessage (const juce::MidiMessage&, long) override {}
 };
 } // namespace
 

@@ -9,12 +9,13 @@
 class QVT_Midi_Port_Layer
 {
 public:
-    /** Receives the complete messages of one opened input, on that input's own thread. */
+    /** Receives the complete messages of one opened input, on that input's own thread. `number`
+        is the message's number (`QVT_Message_Numbers`), the same for every opener of the port. */
     class InputCallback
     {
     public:
         virtual ~InputCallback() = default;
-        virtual void handleIncomingMidiMessage (const juce::MidiMessage& message) = 0;
+        virtual void handleIncomingMidiMessage (const juce::MidiMessage& message, long number) = 0;
     };
 
     /** An opened input: it delivers nothing until started and nothing more once stopped. Closing it

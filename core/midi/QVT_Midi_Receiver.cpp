@@ -1,5 +1,7 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 
+#include "core/midi/QVT_Message_Numbers.h"
+
 #include <algorithm>
 #include <mutex>
 #include <vector>
@@ -201,11 +203,11 @@ void QVT_Midi_Receiver::close()
     incoming.clear();
 }
 
-void QVT_Midi_Receiver::handleIncomingMidiMessage (const juce::MidiMessage& message)
+void QVT_Midi_Receiver::handleIncomingMidiMessage (const juce::MidiMessage& message, long number)
 {
     const auto mayWaitForFrame = message.isController();
     const juce::ScopedLock sl (lock);
-    incoming.add (message);
+    incoming.add ({ message, number });
 
     // Only the first message since the last delivery, and the first that must not wait for a frame,
     // go to the shared deliveries: a stream from many instruments does not meet on one lock.
@@ -235,7 +237,9 @@ void QVT_Midi_Receiver::deliverBuffered()
         if (target == nullptr)
             return;
 
-        target->midiMessageReceived (delivering.getReference (i));
+        const auto& numbered = delivering.getReference (i);
+        const QVT_Message_Numbers::HandingOut handingOut (numbered.number);
+        target->midiMessageReceived (numbered.message);
 
         if (self == nullptr)
             return;

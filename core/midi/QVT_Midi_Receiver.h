@@ -81,14 +81,20 @@ private:
         withWakeUp
     };
 
-    void handleIncomingMidiMessage (const juce::MidiMessage& message) override;
-    /** Message thread: hands what is buffered to the listener. */
+    void handleIncomingMidiMessage (const juce::MidiMessage& message, long number) override;
+    /** Message thread: hands what is buffered to the listener, each message with its number
+        (`QVT_Message_Numbers::handedOut`). */
     void deliverBuffered();
 
     std::unique_ptr<QVT_Midi_Port_Layer::Input> input;
     juce::WeakReference<Listener> listener;
-    juce::Array<juce::MidiMessage> incoming;
-    juce::Array<juce::MidiMessage> delivering;
+    struct Numbered
+    {
+        juce::MidiMessage message;
+        long number;
+    };
+    juce::Array<Numbered> incoming;
+    juce::Array<Numbered> delivering;
     Announced announced = Announced::none;
     juce::CriticalSection lock; // guards the buffers and `announced`
 

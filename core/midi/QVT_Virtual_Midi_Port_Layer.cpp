@@ -1,5 +1,7 @@
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 
+#include "core/midi/QVT_Message_Numbers.h"
+
 #include <algorithm>
 
 class OpenedVirtualInput;
@@ -41,10 +43,10 @@ public:
     void start() override { setStarted (true); }
     void stop() override { setStarted (false); }
 
-    void deliver (const juce::MidiMessage& message)
+    void deliver (const juce::MidiMessage& message, long number)
     {
         if (started)
-            callback.handleIncomingMidiMessage (message);
+            callback.handleIncomingMidiMessage (message, number);
     }
 
 private:
@@ -109,8 +111,9 @@ QVT_Virtual_Midi_Port_Layer::Source::~Source() { layer.withdraw (port.get()); }
 void QVT_Virtual_Midi_Port_Layer::Source::send (const juce::MidiMessage& message)
 {
     const std::lock_guard<std::mutex> lock (port->mutex);
+    const auto number = QVT_Message_Numbers::next();
     for (auto* opener : port->openers)
-        opener->deliver (message);
+        opener->deliver (message, number);
 }
 
 juce::MidiDeviceInfo QVT_Virtual_Midi_Port_Layer::Source::getInfo() const { return port->info; }

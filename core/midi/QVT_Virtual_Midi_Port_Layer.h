@@ -23,8 +23,8 @@ public:
     public:
         ~Source();
 
-        /** Delivers the message to every started opener of this port, on the calling thread, as a
-            platform's MIDI input thread would. */
+        /** Delivers the message to every started opener of this port, numbered once for all of
+            them, on the calling thread, as a platform's MIDI input thread would. */
         void send (const juce::MidiMessage& message);
 
         juce::MidiDeviceInfo getInfo() const;

@@ -1,6 +1,8 @@
 // The names of the rhythm machine's slots: the list a librarian asks for, told from the musician's
 // own picks (a pattern with its lanes, or a kit, then its name) and from a bank read's names.
 
+#include "core/midi/QVT_Midi_Receiver.h"
+#include "support/MessagePump.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/TovinRhythmRig.h"
 
@@ -342,15 +344,19 @@ TEST (TovinRhythmPresetNames, AnotherInstancesListReadThereFirstIsNoPickHere)
                   OwedAnswers::any, 0 },
                 slotKind.slots - 1, TovinRhythm::transferStallMs);
             std::vector<juce::MidiMessage> list;
-            for (int slot = 0; slot < slotKind.slots; ++slot)
-                list.push_back (SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
-            for (int slot = 0; slot < readThereFirst; ++slot)
-                other.handle->routeSysExToState (list[(size_t) slot]);
+            std::vector<long> numbers;
             for (int slot = 0; slot < slotKind.slots; ++slot)
             {
-                rig.fromInstrument (list[(size_t) slot]);
-                if (slot >= readThereFirst)
-                    other.handle->routeSysExToState (list[(size_t) slot]);
+                list.push_back (SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+                numbers.push_back (QVT_Message_Numbers::next());
+            }
+            for (size_t slot = 0; slot < (size_t) readThereFirst; ++slot)
+                rig.readThere (other, list[slot], numbers[slot]);
+            for (size_t slot = 0; slot < list.size(); ++slot)
+            {
+                rig.fromInstrument (list[slot], numbers[slot]);
+                if (slot >= (size_t) readThereFirst)
+                    rig.readThere (other, list[slot], numbers[slot]);
             }
             EXPECT_FALSE (otherLibrarian.awaits (OwedAnswers::Kind::sequenceNames) ||
                           otherLibrarian.awaits (OwedAnswers::Kind::patchNames))
@@ -373,8 +379,41 @@ TEST (TovinRhythmPresetNames, ANameOfAListThatCameBeforeAnInstanceOpenedIsThePic
             auto& other = rig.listsBeforeASecondInstanceOpens();
 
             const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked));
-            other.handle->routeSysExToState (pick);
-            rig.fromInstrument (pick);
+            const auto number = QVT_Message_Numbers::next();
+            rig.readThere (other, pick, number);
+            rig.fromInstrument (pick, number);
+            rig.expectCurrent (picked, "LISTED " + juce::String (picked));
+            EXPECT_EQ (other.tab.relays, std::vector<StateObjectRig::Relay> { StateObjectRig::forwarded (pick) })
+                << "the second instance takes it as the pick";
+        }
+    }
+}
+TEST (TovinRhythmPresetNames, ANameOfAListThatCameBeforeAnInstanceOpenedIsThePickThereAsTheFirstMessageItReads)
+{
+    // Through the ports: this instance's list reached its port before a second instance opened, and
+    // is read here only after that (the messages waited their turn). The musician then picks a
+    // listed slot, which the instrument reports by its name alone: the first message the second
+    // instance ever reads, byte for byte a name it never received. The pick in both instances.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int picked : { 0, 5 })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
+            NamesRig rig (slotKind);
+            rig.musicianPicks (3, "FIRST");
+            ASSERT_EQ (rig.listsAsked(), 1);
+            for (int slot = 0; slot < slotKind.slots; ++slot)
+                rig.state.instrument.sendToHost (rig.listedName (slot));
+            ASSERT_TRUE (rig.state.instrument.waitUntilRepliesSent());
+            auto& other = rig.state.openAnotherInstance();
+            ASSERT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }));
+            rig.expectListed();
+            rig.advance (500);
+
+            const auto pick = rig.listedName (picked);
+            rig.state.instrument.sendToHost (pick);
+            ASSERT_TRUE (rig.state.instrument.waitUntilRepliesSent());
+            ASSERT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }));
             rig.expectCurrent (picked, "LISTED " + juce::String (picked));
             EXPECT_EQ (other.tab.relays, std::vector<StateObjectRig::Relay> { StateObjectRig::forwarded (pick) })
                 << "the second instance takes it as the pick";
@@ -401,11 +440,12 @@ TEST (TovinRhythmPresetNames, ANameOfAListReadHereOnlyAfterAnInstanceOpenedIsThe
 
             const auto bothRead = [&] (const juce::MidiMessage& message)
             {
+                const auto number = QVT_Message_Numbers::next();
                 if (readHereFirst)
-                    rig.fromInstrument (message);
-                other.handle->routeSysExToState (message);
+                    rig.fromInstrument (message, number);
+                rig.readThere (other, message, number);
                 if (!readHereFirst)
-                    rig.fromInstrument (message);
+                    rig.fromInstrument (message, number);
             };
             for (const auto& message : rig.pickOf (1, "SECOND"))
                 bothRead (message);
@@ -438,15 +478,17 @@ TEST (TovinRhythmPresetNames, ANameBothInstancesListsTookIsNoUnreadNameThereAndT
             rig.asksForNames (hereAgain);
             rig.asksForNames (otherLibrarian);
             const auto lists = rig.twoLists();
+            std::vector<long> numbers;
             for (const auto& name : lists)
-                rig.fromInstrument (name);
-            for (const auto& name : lists)
-                other.handle->routeSysExToState (name);
+                rig.fromInstrument (name, numbers.emplace_back (QVT_Message_Numbers::next()));
+            for (size_t i = 0; i < lists.size(); ++i)
+                rig.readThere (other, lists[i], numbers[i]);
             rig.advance (500); // past where a copy of the lists may begin
 
             const auto pick = rig.listedName (picked);
-            rig.fromInstrument (pick);
-            other.handle->routeSysExToState (pick);
+            const auto number = QVT_Message_Numbers::next();
+            rig.fromInstrument (pick, number);
+            rig.readThere (other, pick, number);
             rig.expectCurrent (picked, "LISTED " + juce::String (picked));
             ASSERT_FALSE (other.tab.relays.empty());
             EXPECT_EQ (other.tab.relays.back(), StateObjectRig::forwarded (pick)) << "the second instance's pick";
@@ -473,10 +515,11 @@ TEST (TovinRhythmPresetNames, TwoListsAnotherInstanceReadFirstAreReadHereAsItsLi
             rig.asksForNames (otherLibrarian);
             rig.asksForNames (otherLibrarian);
             const auto lists = rig.twoLists();
+            std::vector<long> numbers;
             for (const auto& name : lists)
-                other.handle->routeSysExToState (name);
-            for (const auto& name : lists)
-                rig.fromInstrument (name);
+                rig.readThere (other, name, numbers.emplace_back (QVT_Message_Numbers::next()));
+            for (size_t i = 0; i < lists.size(); ++i)
+                rig.fromInstrument (lists[i], numbers[i]);
             rig.expectCurrent (3, "FIRST");
             rig.advance (500); // past where a copy of the lists may begin
 
@@ -502,14 +545,15 @@ TEST (TovinRhythmPresetNames, AListAskedOnReadingALonePickIsNoListOfThatPickWher
             rig.advance (500);
 
             const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, 0, "PICKED");
+            const auto number = QVT_Message_Numbers::next();
             const auto readThere = [&]
             {
-                other.handle->routeSysExToState (pick);
+                rig.readThere (other, pick, number);
                 rig.asksForNames (otherLibrarian);
             };
             if (!readHereFirst)
                 readThere();
-            rig.fromInstrument (pick);
+            rig.fromInstrument (pick, number);
             EXPECT_EQ (rig.listsAsked(), 1) << "short of names, the librarian asks for them";
             if (readHereFirst)
                 readThere();
@@ -523,8 +567,9 @@ TEST (TovinRhythmPresetNames, AListAskedOnReadingALonePickIsNoListOfThatPickWher
             {
                 for (int slot = 0; slot < slotKind.slots; ++slot)
                 {
-                    rig.fromInstrument (rig.listedName (slot));
-                    other.handle->routeSysExToState (rig.listedName (slot));
+                    const auto number = QVT_Message_Numbers::next();
+                    rig.fromInstrument (rig.listedName (slot), number);
+                    rig.readThere (other, rig.listedName (slot), number);
                 }
             }
             rig.expectListed();

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/handle/DeviceUiTab.h"
+#include "core/midi/QVT_Message_Numbers.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/MessagePump.h"
@@ -174,13 +175,14 @@ struct StateRig
     std::vector<Relay> takeRelays() { return std::exchange (played, {}); }
 
     /** Every instance reads `message` in its own turn, the others before this one when
-        `othersFirst` (straight into each handle, as the device hands it over): either may read
-        a message first. */
+        `othersFirst` (straight into each handle, as the device hands it over, under one number):
+        either may read a message first. */
     void readInTurn (const juce::MidiMessage& message, bool othersFirst)
     {
         std::vector<MidiDevice*> readers { handle };
         for (auto& other : others)
             readers.insert (othersFirst ? readers.begin() : readers.end(), other->handle);
+        const QVT_Message_Numbers::HandingOut handingOut (QVT_Message_Numbers::next());
         for (auto* reader : readers)
             reader->routeSysExToState (message);
     }

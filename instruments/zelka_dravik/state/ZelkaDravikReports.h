@@ -257,7 +257,7 @@ private:
     bool opensAnAnswerWithTheNameTaken (int bank, int slot);
 
     /** The number of the message the last name read came in (`OwedAnswers::numberRead`). */
-    long nameNumber = InstrumentMessages::none;
+    long nameNumber = QVT_Message_Numbers::none;
     /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
     static void logAnswerWithoutName (int bank, int slot);
 };

@@ -17,6 +17,9 @@ using Membership = InstrumentLedgers::Membership;
 
 const OwedAnswers::Question patch25 { Kind::patch, 2, 5 };
 
+/** The instrument sends a message: the number every instance that reads it knows it by. */
+long sent() { return QVT_Message_Numbers::next(); }
+
 struct Instance
 {
     Instance (ManualClock& clock, const QVT_Midi_Port_Layer& ports, const juce::String& input)
@@ -25,8 +28,8 @@ struct Instance
     {
     }
 
-    /** Reads `message` as the handle hands it over: numbered on the instrument, then read. */
-    void reads (const OwedAnswers::Bytes& message) const { ledger->messageNumbered (message); }
+    /** Reads the message numbered `number`, as the handle hands it over. */
+    void reads (long number) const { ledger->messageNumbered (number); }
 
     std::unique_ptr<OwedAnswers> ledger;
     std::unique_ptr<Membership> membership;
@@ -48,43 +51,45 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, 2, 5 }, answer)) << "another kind";
 
     // The asker read the answer first: only that message is its, and only its bytes.
-    const auto bothRead = [&] (const OwedAnswers::Bytes& message)
+    const auto bothRead = [&]
     {
+        const auto message = sent();
         asking.reads (message);
         here.reads (message);
     };
-    asking.reads (answer);
+    const auto answered = sent();
+    asking.reads (answered);
     asking.ledger->take (patch25, true, answer);
-    here.reads (answer);
+    here.reads (answered);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, another)) << "the instrument's own report of the slot";
-    bothRead (answer);
+    bothRead();
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes next: the asker's copy";
-    bothRead (answer);
+    bothRead();
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes once more";
 
     // Unanswered: anything of its form is its late or split answer, until its echo wait ends.
     page.ask ({ Kind::sequence, OwedAnswers::any, 7 }, 1000.0);
     clock.advance (1500.0);
-    here.reads (another);
+    here.reads (sent());
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
     clock.advance (600.0);
-    here.reads (another);
+    here.reads (sent());
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
 
     // The asker took it as a late answer before this ledger read it: then its bytes are known as
     // an answer's, and the same bytes next are the asker's copy of it, as for an answer in time.
     page.ask ({ Kind::fxPreset, OwedAnswers::any, 9 }, 1000.0);
     clock.advance (1001.0);
-    bothRead (answer);
+    bothRead();
     ASSERT_TRUE (asking.ledger->takeCopyOrLate ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, another))
         << "the instrument's own report of the slot";
-    bothRead (answer);
+    bothRead();
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer))
         << "the same bytes next: the asker's copy of its late answer";
-    bothRead (answer);
+    bothRead();
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer))
         << "the same bytes once more";
 }
@@ -100,22 +105,24 @@ TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerTh
     OwedAnswers::Asker page (*asking.ledger);
     page.ask (patch25, 1000.0);
     page.ask (patch26, 1000.0);
+    std::vector<long> messages;
     for (const auto* asked : { &patch25, &patch26 })
     {
         const auto& answer = asked == &patch25 ? answer25 : answer26;
-        asking.reads (answer);
+        asking.reads (messages.emplace_back (sent()));
         ASSERT_TRUE (asking.ledger->take (*asked, true, answer).belongsToAPage());
-        asking.reads (answer);
+        asking.reads (messages.emplace_back (sent()));
         ASSERT_TRUE (asking.ledger->takeCopyOrLate (*asked, true, answer));
     }
 
+    auto message = messages.begin();
     for (const auto* asked : { &patch25, &patch25, &patch26, &patch26 })
     {
         const auto& answer = asked == &patch25 ? answer25 : answer26;
-        here.reads (answer);
+        here.reads (*message++);
         EXPECT_TRUE (here.ledger->isAskedElsewhere (*asked, answer)) << "slot " << asked->slot;
     }
-    here.reads (answer25);
+    here.reads (sent());
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer25)) << "a third time: the instrument's own report";
 }
 
@@ -152,8 +159,9 @@ TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessa
             page.ask (c.asked, 1000.0);
         const auto bothRead = [&]
         {
-            asking.reads (message);
-            here.reads (message);
+            const auto number = sent();
+            asking.reads (number);
+            here.reads (number);
         };
         bothRead();
         if (c.askerTakesIt)
@@ -250,23 +258,24 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 2, 6 }, Where::anywhere)) << "another slot";
 
     // Its name came: the fetch is still open for its dump, and awaits its opening no more.
-    asking.reads (name);
+    const auto opening = sent();
+    asking.reads (opening);
     asking.ledger->take (patch25, false, name);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, name));
     EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::anywhere));
     EXPECT_FALSE (asking.ledger->awaitsItsOpening (patch25, Where::anywhere));
     // Judged as of the message read: the neighbour reading that very name after the asker did
     // finds the fetch awaiting it still, however often it asks; the same bytes again are no opening.
-    here.reads (name);
+    here.reads (opening);
     EXPECT_TRUE (here.ledger->awaitsItsOpening (patch25, Where::elsewhere, name));
     EXPECT_TRUE (here.ledger->awaitsItsOpening (patch25, Where::anywhere, name));
-    here.reads (name);
+    here.reads (sent());
     EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::elsewhere, name));
 
     // Past its wait and its late window, nothing is awaited.
     page.ask ({ Kind::patch, 3, 1 }, 1000.0);
     clock.advance (2100.0);
-    here.reads (name);
+    here.reads (sent());
     EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 3, 1 }, Where::anywhere));
 }
 
@@ -333,9 +342,10 @@ TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnsw
             Instance asking (clock, ports, "in"), here (clock, ports, "in");
             OwedAnswers::Asker page (*asking.ledger);
             const OwedAnswers::Bytes message { 0xF0, 1, 0, 0xF7 };
+            const auto arrived = sent();
             const auto readsAndAsks = [&]
             {
-                asking.reads (message);
+                asking.reads (arrived);
                 if (c.list)
                     page.askInOrder (firstName, 15, 1000.0);
                 else
@@ -344,14 +354,14 @@ TEST (InstrumentLedgers, AQuestionAskedAfterAMessageArrivedIsNoneThatMessageAnsw
 
             if (askerReadsFirst)
                 readsAndAsks();
-            here.reads (message);
+            here.reads (arrived);
             EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "the message came before the question";
             EXPECT_FALSE (c.knowsItElsewhere (*here.ledger, message)) << "asked twice of one message";
             if (!askerReadsFirst)
                 readsAndAsks();
 
             // The next message, read here first: the question was asked before it.
-            here.reads (message);
+            here.reads (sent());
             EXPECT_TRUE (c.knowsItElsewhere (*here.ledger, message)) << "the next message";
         }
     }
@@ -364,7 +374,6 @@ TEST (InstrumentLedgers, NamesAListReadAfterAnotherInstanceJoinedButCameBeforeAr
     // read, a lone name with the bytes of one of them (the musician picks that slot) is the
     // instrument's own there, whichever instance reads either message first.
     const auto nameOf = [] (int slot) { return OwedAnswers::Bytes { 0xF0, 2, (juce::uint8) slot, 0xF7 }; };
-    const OwedAnswers::Bytes report { 0xF0, 3, 0, 0xF7 };
     const int lastSlot = 3, picked = 2;
     const OwedAnswers::Question pickedName { Kind::patchNames, OwedAnswers::any, picked };
     for (const auto askerReadsFirst : { true, false })
@@ -378,19 +387,20 @@ TEST (InstrumentLedgers, NamesAListReadAfterAnotherInstanceJoinedButCameBeforeAr
         Instance joining (clock, ports, "in");
         for (int slot = 0; slot <= lastSlot; ++slot)
         {
-            asking.reads (nameOf (slot));
+            asking.reads (sent());
             ASSERT_TRUE (
                 asking.ledger->take ({ Kind::patchNames, OwedAnswers::any, slot }, slot == lastSlot, nameOf (slot))
                     .belongsToAPage());
         }
-        const auto bothRead = [&] (const OwedAnswers::Bytes& message)
+        const auto bothRead = [&]
         {
+            const auto message = sent();
             for (const auto* instance :
                  askerReadsFirst ? std::vector { &asking, &joining } : std::vector { &joining, &asking })
                 instance->reads (message);
         };
-        bothRead (report);
-        bothRead (nameOf (picked));
+        bothRead(); // a report
+        bothRead(); // the musician's pick, byte for byte a listed name
         EXPECT_FALSE (joining.ledger->isAskedElsewhere (pickedName, nameOf (picked))) << "no name of that list";
     }
 }
@@ -418,14 +428,15 @@ TEST (InstrumentLedgers, AnotherInstancesListEndedUnansweredTakesItsLateNamesFro
         const auto bothRead = [&] (int slot)
         {
             auto askerTook = false;
+            const auto message = sent();
             const auto askerReads = [&]
             {
-                asking.reads (nameOf (slot));
+                asking.reads (message);
                 askerTook = asking.ledger->takeCopyOrLate (question (slot), slot == lastSlot, nameOf (slot));
             };
             if (askerReadsFirst)
                 askerReads();
-            here.reads (nameOf (slot));
+            here.reads (message);
             const auto askedElsewhere = here.ledger->isAskedElsewhere (question (slot), nameOf (slot));
             if (!askerReadsFirst)
                 askerReads();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/midi/QVT_Message_Numbers.h"
 #include "core/midi/QVT_Midi_Receiver.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "support/MessagePump.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <thread>
 
 namespace
@@ -61,6 +63,29 @@ TEST_F (MidiReceiverTest, MessagesArrivingBeforeOneUpdateAreDeliveredInOrder)
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return listener.received.size() == 3; }));
     EXPECT_EQ (listener.received, juce::Array<int> ({ 0, 1, 2 }));
+}
+
+TEST_F (MidiReceiverTest, EveryReceiverOnAPortHandsOutAMessageUnderTheOneNumberThePortGaveIt)
+{
+    // A receiver opened after the first message never sees its number; the ones both hear carry the
+    // same numbers in both, each later one higher, whichever receiver hands it out first.
+    struct Numbering : QVT_Midi_Receiver::Listener
+    {
+        void midiMessageReceived (juce::MidiMessage) override { numbers.push_back (QVT_Message_Numbers::handedOut()); }
+        std::vector<long> numbers;
+    } first, second;
+    auto firstReceiver = open (&first);
+    instrument->send (numbered (0));
+    auto secondReceiver = open (&second);
+    instrument->send (numbered (1));
+    instrument->send (numbered (2));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return first.numbers.size() == 3 && second.numbers.size() == 2; }));
+
+    EXPECT_TRUE (std::is_sorted (first.numbers.begin(), first.numbers.end()));
+    EXPECT_EQ (std::set<long> (first.numbers.begin(), first.numbers.end()).size(), 3u);
+    EXPECT_NE (first.numbers.front(), QVT_Message_Numbers::none);
+    EXPECT_EQ (second.numbers, std::vector<long> (first.numbers.begin() + 1, first.numbers.end()));
+    EXPECT_EQ (QVT_Message_Numbers::handedOut(), QVT_Message_Numbers::none) << "outside a hand-over";
 }
 
 TEST_F (MidiReceiverTest, ManyMessagesFromTheInputThreadKeepTheirOrder)

@@ -41,7 +41,21 @@ struct TovinRhythmRig
         return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
     }
 
-    void fromInstrument (const juce::MidiMessage& message) { state.handle->handleIncoming (message); }
+    /** `number`, when given, is the one the instrument's port gave the message, which another
+        instance reads too (`readThere`); none: a message no other instance reads. */
+    void fromInstrument (const juce::MidiMessage& message, long number = QVT_Message_Numbers::none)
+    {
+        const QVT_Message_Numbers::HandingOut handingOut (number);
+        state.handle->handleIncoming (message);
+    }
+
+    /** Another instance reads the message numbered `number`, as its device's bus hands it over. */
+    static void readThere (StateObjectRig::StateRig<TovinRhythm>::Instance& other, const juce::MidiMessage& message,
+                           long number)
+    {
+        const QVT_Message_Numbers::HandingOut handingOut (number);
+        other.handle->routeSysExToState (message);
+    }
 
     void advance (double ms) { state.rig.clock.advance (ms); }
 
