@@ -670,7 +670,7 @@ TEST (ZelkaDravikState, AListAnotherInstanceReadsARunOfNamesAheadOfThisOneLeaves
         names.push_back ("L" + juce::String (slot));
     const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 2, names);
 
-    for (const size_t run : { 2, 3, 100 })
+    for (const size_t run : { 2u, 3u, 100u })
     {
         SCOPED_TRACE ("runs of " + std::to_string (run));
         ZelkaDravikStateRig rig (24);
@@ -1026,9 +1026,9 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
     // a fetch here or there was answered. Only the first slot's dump leaves its place bytes zero,
     // as the instrument's own does: the same messages are then a fetch's name, the musician's pick
     // of the slot (its dump and its name), and the fetch's dump come late. A first slot's dump
-    // that came while a patch is asked, or right behind the first name a list awaits, waits for
-    // its name, and the pick is the one not to lose: a name right after such a dump (a fetch's
-    // answer, or the other program's first fetch) makes the two the instrument's own. Else they
+    // that came while a patch is asked (a question asked after it is none it answers), or right
+    // behind the first name a list awaits, waits for its name, and the pick is the one not to lose: a name right after
+    // such a dump (a fetch's answer, or the other program's first fetch) makes the two the instrument's own. Else they
     // read as fetches, and the patch stays. So do they behind the first bank's names answered a
     // while ago, whose first name (of the same bytes) then reads as that list's copy in every
     // instance, though another bank's names are awaited there.
@@ -1044,6 +1044,7 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
         bool listAsked = false;     // the first bank's names asked here, none come yet
         bool listAnswered = false;  // those names (asked where `askedHere` says) answered a while ago
         bool nextBankAsked = false; // then the next bank's names asked there, none come yet
+        bool asksBetween = false;   // the fetch comes between the other program's two, none before
     };
     const Before befores[] {
         { "nothing", false, false, false, 0, false },
@@ -1059,6 +1060,11 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
           true },
         { "the first bank's names answered in the second instance a while ago, the next bank's asked there", false,
           false, false, 0, false, false, true, true },
+        // A dump that came while nothing was asked is no answer of a question asked after it.
+        { "this instance asking another slot between the fetches", true, false, false, 0, false, false, false, false,
+          true },
+        { "the second instance asking another slot between the fetches", false, false, false, 0, false, false, false,
+          false, true },
     };
     struct Slot
     {
@@ -1109,7 +1115,11 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                         firstSlot && (before.ofTheFetchedSlot || ((awaited || before.listAsked) && fetches == 2));
 
                     for (int i = 0; i < fetches; ++i)
+                    {
+                        if (i == 1 && before.asksBetween)
+                            page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
                         rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
+                    }
                     rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
                     if (before.answers > 0)
                         EXPECT_FALSE (page.awaits (Kind::patch)) << "the fetch got no dump";
