@@ -1182,6 +1182,41 @@ TEST (ZelkaDravikState, AListsLateAnswerFromItsFirstSlotAfterAnotherProgramsFetc
             }
 }
 
+TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFirstSlotIsNoPick)
+{
+    // The first bank's names answer in part; the page asks them again, and another program fetches
+    // the first slot (its name, then its dump), once or twice at once: the list asked again takes
+    // the name as its first, and a second name right behind the dump makes the two the musician's
+    // pick. The first list's rest then comes past its wait: each name is that list's, and the
+    // first slot's dump before it, the fetch's, has no name of its own.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    for (const auto modelId : allModels)
+        for (const auto fetches : { 1, 2 })
+        {
+            SCOPED_TRACE (juce::String (modelId) + ", fetched " + juce::String (fetches) + " times");
+            const auto dump = [&] (int value)
+            { return SimulatedDumps::zelkaDravikPatchDump (modelId, [=] (int) { return value; }); };
+            const auto list = SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names);
+            const auto half = list.begin() + 50;
+            ZelkaDravikStateRig rig (modelId);
+            rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
+            rig.state->awaitNames (Kind::patchNames, 0);
+            rig.deliver ({ list.begin(), half });
+            rig.state->awaitNames (Kind::patchNames, 0);
+
+            for (int i = 0; i < fetches; ++i)
+                rig.deliver ({ list.front(), dump (3) });
+            rig.deliver ({ half, list.end() });
+
+            const auto picked = fetches == 2;
+            EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
+            EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
+        }
+}
+
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
 {
     // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
