@@ -518,6 +518,21 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
+bool OwedAnswers::takesAsListsNameElsewhere (Question answer) const
+{
+    return isListsNameElsewhere (answer) ||
+           anyNeighbour (
+               [&] (const OwedAnswers& other)
+               {
+                   const auto now = other.clock.nowMs();
+                   return std::any_of (other.entries.begin(), other.entries.end(),
+                                       [&] (const Entry& e) {
+                                           return e.order.applies() && fits (e, answer) && e.deadlineMs > now &&
+                                                  askedBefore (e, *this);
+                                       });
+               });
+}
+
 bool OwedAnswers::owesElsewhere (Question answer) const
 {
     return anyNeighbour (

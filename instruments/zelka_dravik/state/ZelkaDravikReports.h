@@ -192,9 +192,9 @@ public:
                 listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
                 return false;
             }
-            // So is one of a list another instance awaits, or the rest of a list come past its wait:
-            // the name goes on as that list's.
-            if (!isAListsNameElsewhere (bank, slot, { bytes, (size_t) size }) &&
+            // So is one another instance's list takes there, or the rest of a list come past its
+            // wait: the name goes on as that list's.
+            if (!gate.ledger().takesAsListsNameElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }) &&
                 !listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
                 heldDumpIsOwn();
         }

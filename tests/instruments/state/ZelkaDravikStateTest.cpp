@@ -1217,6 +1217,49 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
         }
 }
 
+TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameInBothInstancesWhicheverReadsFirst)
+{
+    // As above, with a second instance on the instrument that heard the list too: the list asked
+    // again takes the first fetch's name, and the second fetch's name behind the first slot's dump
+    // is no name of that list in the instance that did not ask it either, whether it reads each
+    // message before or after the asker. Both read the pick, and the first list's rest after it.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto half = list.begin() + 50;
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "the asker reads second");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        auto* asking = askerReadsFirst ? rig.state : other.state;
+        rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+        asking->awaitNames (Kind::patchNames, 0);
+        rig.deliver ({ list.begin(), half });
+        asking->awaitNames (Kind::patchNames, 0);
+
+        for (int i = 0; i < 2; ++i)
+            rig.deliver ({ list.front(), dump (3) });
+        for (const auto* state : { rig.state, other.state })
+        {
+            SCOPED_TRACE (state == asking ? "the asker, after the fetches" : "the other instance, after the fetches");
+            EXPECT_EQ (state->patchName, "P0");
+            EXPECT_EQ (state->patchImage[0], 3);
+        }
+
+        rig.deliver ({ half, list.end() });
+        for (const auto* state : { rig.state, other.state })
+        {
+            SCOPED_TRACE (state == asking ? "the asker, after the rest" : "the other instance, after the rest");
+            EXPECT_EQ (state->patchName, "P0");
+            EXPECT_EQ (state->patchImage[0], 3);
+        }
+    }
+}
+
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
 {
     // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
