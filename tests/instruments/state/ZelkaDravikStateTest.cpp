@@ -1027,10 +1027,10 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
     // as the instrument's own does: the same messages are then a fetch's name, the musician's pick
     // of the slot (its dump and its name), and the fetch's dump come late. A first slot's dump
     // that came while a patch is asked (a question asked after it is none it answers), or right
-    // behind the first name a list awaits, waits for its name, and the pick is the one not to lose: a name right after
-    // such a dump (a fetch's answer, or the other program's first fetch) makes the two the instrument's own. Else they
-    // read as fetches, and the patch stays. So do they behind the first bank's names answered a
-    // while ago, whose first name (of the same bytes) then reads as that list's copy in every
+    // behind the first name a list awaits, waits for its name, and the pick is the one not to
+    // lose: a name right after such a dump (a fetch's answer, or the other program's first fetch)
+    // makes the two the instrument's own. Else they read as fetches, and the patch stays. So do they behind the first
+    // bank's names answered a while ago, whose first name (of the same bytes) then reads as that list's copy in every
     // instance, though another bank's names are awaited there.
     using Kind = OwedAnswers::Kind;
     struct Before
