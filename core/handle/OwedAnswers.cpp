@@ -531,6 +531,13 @@ bool OwedAnswers::anyOpen (Where where, Says&& says) const
     return (where != Where::elsewhere && openIn (*this)) || (where != Where::here && anyNeighbour (openIn));
 }
 
+bool OwedAnswers::takesAsListsNameElsewhere (Question answer) const
+{
+    return isListsNameElsewhere (answer) ||
+           anyOpen (Where::elsewhere,
+                    [&] (const Entry& e) { return e.order.applies() && fits (e, answer) && askedBefore (e, *this); });
+}
+
 bool OwedAnswers::owesElsewhere (Question answer) const
 {
     return anyOpen (Where::elsewhere,

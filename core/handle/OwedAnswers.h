@@ -341,6 +341,9 @@ public:
         read here now as its name of `answer`'s slot: the list's own name, read here after that
         instance read it (and perhaps the whole list). Never a name read ahead of that list. */
     bool isListsNameElsewhere (Question answer) const;
+    /** `isListsNameElsewhere`, or the name another instance's open list in slot order awaits next,
+        read here before there: the name that list takes as its own in that instance. */
+    bool takesAsListsNameElsewhere (Question answer) const;
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument

@@ -49,6 +49,7 @@ public:
     {
         juce::MidiMessage message;
         double atMs = 0;
+        long count = 0; // how many patch messages the instrument sent up to this one
     };
 
     /** `instrument` tells `last` what it sends from now on. */
@@ -72,11 +73,12 @@ private:
             return;
         const std::lock_guard<std::mutex> lock (mutex);
         last.reset(); // a message moved onto another would leak the bytes that one held
-        last.emplace (Sent { m, atMs });
+        last.emplace (Sent { m, atMs, ++count });
     }
 
     mutable std::mutex mutex;
     std::optional<Sent> last;
+    long count = 0;
 };
 
 class ZelkaDravikFamily : public LibrarianModelRig
@@ -366,8 +368,11 @@ public:
             if (firstSlot)
                 readAsPickIfTheDumpBeforeAwaitsItsName (run, name, listsName);
             listsName = firstSlot && aListAwaitsTheFirstSlot();
+            const auto asked = aPatchIsAsked();
             plugin->fromInstrument ({ name, SimulatedPresetMemory::patchDump (bank, slot, modelId) });
             settle();
+            if (const auto last = lastPatch->get())
+                fetchedDump = { last->count, asked };
         }
         firstSlotDumpBehindAListsName = listsName;
     }
@@ -432,13 +437,13 @@ public:
         instrument's own from now on. */
     void readAsPickIfTheDumpBeforeAwaitsItsName (ModelRun& run, const juce::MidiMessage& name, bool behindAListsName)
     {
-        auto* ledger = state().owedAnswers();
         const auto last = lastPatch->get();
         const auto since = last ? plugin->instrument->getClock().nowMs() - last->atMs : -1.0;
+        // Whether a patch was asked as the dump came, not since: a question asked after it is none
+        // it answers. The dump of another program's fetch is known; an answer's came while asked.
+        const auto askedAsItCame = last && last->count == fetchedDump.count ? fetchedDump.asked : aPatchIsAsked();
         const auto waitsForItsName =
-            behindAListsName ||
-            (since >= 0 && since < ZelkaDravikPatchReports::ownNameWithinMs &&
-             (ledger->owes (OwedAnswers::Kind::patch) || ledger->owesElsewhere (OwedAnswers::Kind::patch)));
+            behindAListsName || (since >= 0 && since < ZelkaDravikPatchReports::ownNameWithinMs && askedAsItCame);
         if (!last || !isFirstSlotDump (last->message) || !waitsForItsName)
             return;
         run.note ("read as the musician's pick of the first slot, with the dump before it");
@@ -448,6 +453,13 @@ public:
         ownSlot = { patchPreset, 0, 0 };
         ownPatchReportedAt = plugin->instrument->getReceived().size();
         ownPatchReport = { last->message, name };
+    }
+
+    /** Whether a patch is asked here or by the second instance. */
+    bool aPatchIsAsked() const
+    {
+        auto* ledger = state().owedAnswers();
+        return ledger->owes (OwedAnswers::Kind::patch) || ledger->owesElsewhere (OwedAnswers::Kind::patch);
     }
 
     static bool isFirstSlotDump (const juce::MidiMessage& m)
@@ -839,6 +851,13 @@ public:
     std::shared_ptr<LastPatchMessage> lastPatch = std::make_shared<LastPatchMessage>();
     /** The first slot's dump was the last the instrument sent, right behind its name that a list took. */
     bool firstSlotDumpBehindAListsName = false;
+    /** The last dump another program's fetch brought (its count among the patch messages sent), and
+        whether a patch was asked here or by the second instance as it came. */
+    struct FetchedDump
+    {
+        long count = -1;
+        bool asked = false;
+    } fetchedDump;
 
 private:
     static juce::String describeImage (const juce::Array<juce::uint16>& image)

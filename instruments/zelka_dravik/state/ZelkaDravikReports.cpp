@@ -49,9 +49,10 @@ bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
         return false;
 
     // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
-    // not here.
-    const auto afterADump =
-        justBefore.what == What::ownDump || justBefore.what == What::heldDump || justBefore.what == What::placedDump;
+    // not here. So may be the first slot's right behind that slot's name taken with a dump: the
+    // late dump of a fetch whose name came before that report.
+    const auto afterADump = justBefore.what == What::ownDump || justBefore.what == What::heldDump ||
+                            justBefore.what == What::placedDump || justBefore.is (What::currentName, 0, 0);
     if (justBefore.what == What::ownDump && onDumpForElsewhere)
         onDumpForElsewhere();
     if (justBefore.what == What::placedDump)

@@ -68,8 +68,10 @@ struct ZelkaDravikPatchRead
       nothing.
     - Two dumps in a row are answers (another instance's export): the first, taken as current, is
       taken back (`onDumpForElsewhere`), and the next is held until the next dump or name: a name
-      after it that no list here or elsewhere awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
-      else an answer.
+      after it that no list here or elsewhere awaits, and that continues no list's rest, shows it
+      the instrument's own (`onHeldDumpIsOwn`), anything else an answer. So is the first slot's
+      dump right behind the first slot's name taken with a dump held: it may be the late dump of
+      a fetch whose name came before that report.
     - A dump another instance on this instrument asked for is that instance's, and a name taken as
       current just before it goes back with it; a name of its place right after such a dump is
       that instance's too (a name of another place opens another report or answer),
@@ -190,8 +192,10 @@ public:
                 listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
                 return false;
             }
-            // So is one of a list another instance awaits: the name goes on as that list's.
-            if (!isAListsNameElsewhere (bank, slot, { bytes, (size_t) size }))
+            // So is one another instance's list takes there, or the rest of a list come past its
+            // wait: the name goes on as that list's.
+            if (!gate.ledger().takesAsListsNameElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }) &&
+                !listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
                 heldDumpIsOwn();
         }
 

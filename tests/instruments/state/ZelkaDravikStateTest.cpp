@@ -670,7 +670,7 @@ TEST (ZelkaDravikState, AListAnotherInstanceReadsARunOfNamesAheadOfThisOneLeaves
         names.push_back ("L" + juce::String (slot));
     const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 2, names);
 
-    for (const size_t run : { 2, 3, 100 })
+    for (const size_t run : { 2u, 3u, 100u })
     {
         SCOPED_TRACE ("runs of " + std::to_string (run));
         ZelkaDravikStateRig rig (24);
@@ -1026,11 +1026,11 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
     // a fetch here or there was answered. Only the first slot's dump leaves its place bytes zero,
     // as the instrument's own does: the same messages are then a fetch's name, the musician's pick
     // of the slot (its dump and its name), and the fetch's dump come late. A first slot's dump
-    // that came while a patch is asked, or right behind the first name a list awaits, waits for
-    // its name, and the pick is the one not to lose: a name right after such a dump (a fetch's
-    // answer, or the other program's first fetch) makes the two the instrument's own. Else they
-    // read as fetches, and the patch stays. So do they behind the first bank's names answered a
-    // while ago, whose first name (of the same bytes) then reads as that list's copy in every
+    // that came while a patch is asked (a question asked after it is none it answers), or right
+    // behind the first name a list awaits, waits for its name, and the pick is the one not to
+    // lose: a name right after such a dump (a fetch's answer, or the other program's first fetch)
+    // makes the two the instrument's own. Else they read as fetches, and the patch stays. So do they behind the first
+    // bank's names answered a while ago, whose first name (of the same bytes) then reads as that list's copy in every
     // instance, though another bank's names are awaited there.
     using Kind = OwedAnswers::Kind;
     struct Before
@@ -1044,6 +1044,7 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
         bool listAsked = false;     // the first bank's names asked here, none come yet
         bool listAnswered = false;  // those names (asked where `askedHere` says) answered a while ago
         bool nextBankAsked = false; // then the next bank's names asked there, none come yet
+        bool asksBetween = false;   // the fetch comes between the other program's two, none before
     };
     const Before befores[] {
         { "nothing", false, false, false, 0, false },
@@ -1059,6 +1060,11 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
           true },
         { "the first bank's names answered in the second instance a while ago, the next bank's asked there", false,
           false, false, 0, false, false, true, true },
+        // A dump that came while nothing was asked is no answer of a question asked after it.
+        { "this instance asking another slot between the fetches", true, false, false, 0, false, false, false, false,
+          true },
+        { "the second instance asking another slot between the fetches", false, false, false, 0, false, false, false,
+          false, true },
     };
     struct Slot
     {
@@ -1109,7 +1115,11 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                         firstSlot && (before.ofTheFetchedSlot || ((awaited || before.listAsked) && fetches == 2));
 
                     for (int i = 0; i < fetches; ++i)
+                    {
+                        if (i == 1 && before.asksBetween)
+                            page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
                         rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
+                    }
                     rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
                     if (before.answers > 0)
                         EXPECT_FALSE (page.awaits (Kind::patch)) << "the fetch got no dump";
@@ -1170,6 +1180,84 @@ TEST (ZelkaDravikState, AListsLateAnswerFromItsFirstSlotAfterAnotherProgramsFetc
                 EXPECT_EQ (rig.state->patchImage[0], picksAfter ? 14 : 3);
                 EXPECT_FALSE (rig.state->awaitsNames()) << "the list got its rest";
             }
+}
+
+TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFirstSlotIsNoPick)
+{
+    // The first bank's names answer in part; the page asks them again, and another program fetches
+    // the first slot (its name, then its dump), once or twice at once: the list asked again takes
+    // the name as its first, and a second name right behind the dump makes the two the musician's
+    // pick. The first list's rest then comes past its wait: each name is that list's, and the
+    // first slot's dump before it, the fetch's, has no name of its own.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    for (const auto modelId : allModels)
+        for (const auto fetches : { 1, 2 })
+        {
+            SCOPED_TRACE (juce::String (modelId) + ", fetched " + juce::String (fetches) + " times");
+            const auto dump = [&] (int value)
+            { return SimulatedDumps::zelkaDravikPatchDump (modelId, [=] (int) { return value; }); };
+            const auto list = SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names);
+            const auto half = list.begin() + 50;
+            ZelkaDravikStateRig rig (modelId);
+            rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
+            rig.state->awaitNames (Kind::patchNames, 0);
+            rig.deliver ({ list.begin(), half });
+            rig.state->awaitNames (Kind::patchNames, 0);
+
+            for (int i = 0; i < fetches; ++i)
+                rig.deliver ({ list.front(), dump (3) });
+            rig.deliver ({ half, list.end() });
+
+            const auto picked = fetches == 2;
+            EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
+            EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
+        }
+}
+
+TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameInBothInstancesWhicheverReadsFirst)
+{
+    // As above, with a second instance on the instrument that heard the list too: the list asked
+    // again takes the first fetch's name, and the second fetch's name behind the first slot's dump
+    // is no name of that list in the instance that did not ask it either, whether it reads each
+    // message before or after the asker. Both read the pick, and the first list's rest after it.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto half = list.begin() + 50;
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "the asker reads second");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        auto* asking = askerReadsFirst ? rig.state : other.state;
+        rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+        asking->awaitNames (Kind::patchNames, 0);
+        rig.deliver ({ list.begin(), half });
+        asking->awaitNames (Kind::patchNames, 0);
+
+        for (int i = 0; i < 2; ++i)
+            rig.deliver ({ list.front(), dump (3) });
+        for (const auto* state : { rig.state, other.state })
+        {
+            SCOPED_TRACE (state == asking ? "the asker, after the fetches" : "the other instance, after the fetches");
+            EXPECT_EQ (state->patchName, "P0");
+            EXPECT_EQ (state->patchImage[0], 3);
+        }
+
+        rig.deliver ({ half, list.end() });
+        for (const auto* state : { rig.state, other.state })
+        {
+            SCOPED_TRACE (state == asking ? "the asker, after the rest" : "the other instance, after the rest");
+            EXPECT_EQ (state->patchName, "P0");
+            EXPECT_EQ (state->patchImage[0], 3);
+        }
+    }
 }
 
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
