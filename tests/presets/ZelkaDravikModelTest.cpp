@@ -158,7 +158,11 @@ public:
         bool patch = true, sequence = true, fxPreset = true;
     };
 
-    void afterOtherInstanceOpens() override { otherHeard = { false, false, false }; }
+    void afterOtherInstanceOpens() override
+    {
+        otherHeard = { false, false, false };
+        otherOpenedAtMs = plugin->instrument->getClock().nowMs();
+    }
 
     /** What the instance's state object holds as current is what the instrument last reported as
         its own, or wrote over it; no list is awaited. */
@@ -447,7 +451,8 @@ public:
         if (!last || !isFirstSlotDump (last->message) || !waitsForItsName)
             return;
         run.note ("read as the musician's pick of the first slot, with the dump before it");
-        otherHeard.patch = true;
+        // A second instance opened since the dump heard the name alone.
+        otherHeard.patch = otherHeard.patch || last->atMs > otherOpenedAtMs;
         ownImage = imageOf (last->message);
         ownName = SimulatedPresetMemory::patchName (0, 0);
         ownSlot = { patchPreset, 0, 0 };
@@ -836,6 +841,7 @@ public:
         slot's as the instrument keeps it (its answer come late reads as the pick). */
     std::vector<juce::Array<juce::uint8>> currentBeforeAnswerLikeReports;
     Heard otherHeard;
+    double otherOpenedAtMs = 0;
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
