@@ -2,7 +2,7 @@
 
 #include "core/midi/QVT_Midi_Port_Layer.h"
 
-#include "core/midi/QVT_Message_Numbers.h"
+#include "core/midi/QVT_Input_Fanout.h"
 
 #include <algorithm>
 #include <mutex>
@@ -11,11 +11,8 @@
 
 namespace
 {
-class FrameworkInput;
-
-/** A port of the framework's, opened once in the process however many open it here: it numbers
-    each message once and hands it to every started opener, in the order they opened. */
-class SharedFrameworkInput final : private juce::MidiInputCallback
+/** A port of the framework's, opened once in the process however many open it here. */
+class SharedFrameworkInput final : public QVT_Input_Fanout, private juce::MidiInputCallback
 {
 public:
     /** The port opened under this identifier, opened now if no one holds it; null if it cannot be. */
@@ -42,68 +39,11 @@ public:
     // The framework's input stops its thread before it goes, so no callback outlives this object.
     ~SharedFrameworkInput() override { input.reset(); }
 
-    void add (FrameworkInput& opener)
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        openers.push_back (&opener);
-    }
-
-    /** Waits for a delivery in progress: nothing reaches `opener` afterwards. */
-    void remove (FrameworkInput& opener)
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        openers.erase (std::remove (openers.begin(), openers.end(), &opener), openers.end());
-    }
-
-    std::mutex lock; // held while delivering
-
 private:
-    void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message) override;
+    void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message) override { deliver (message); }
 
     std::unique_ptr<juce::MidiInput> input;
-    std::vector<FrameworkInput*> openers;
 };
-
-class FrameworkInput final : public QVT_Midi_Port_Layer::Input
-{
-public:
-    FrameworkInput (std::shared_ptr<SharedFrameworkInput> portToUse, QVT_Midi_Port_Layer::InputCallback& callbackToUse)
-        : port (std::move (portToUse))
-        , callback (callbackToUse)
-    {
-        port->add (*this);
-    }
-
-    ~FrameworkInput() override { port->remove (*this); }
-
-    void start() override { setStarted (true); }
-    void stop() override { setStarted (false); }
-
-    void deliver (const juce::MidiMessage& message, long number)
-    {
-        if (started)
-            callback.handleIncomingMidiMessage (message, number);
-    }
-
-private:
-    void setStarted (bool shouldRun)
-    {
-        const std::lock_guard<std::mutex> guard (port->lock);
-        started = shouldRun;
-    }
-
-    std::shared_ptr<SharedFrameworkInput> port;
-    QVT_Midi_Port_Layer::InputCallback& callback;
-    bool started = false;
-};
-
-void SharedFrameworkInput::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
-{
-    const std::lock_guard<std::mutex> guard (lock);
-    const auto number = QVT_Message_Numbers::next();
-    for (auto* opener : openers)
-        opener->deliver (message, number);
-}
 
 class FrameworkOutput final : public QVT_Midi_Port_Layer::Output
 {
@@ -128,7 +68,7 @@ public:
     std::unique_ptr<Input> openInput (const juce::String& identifier, InputCallback& callback) override
     {
         if (auto port = SharedFrameworkInput::open (identifier))
-            return std::make_unique<FrameworkInput> (std::move (port), callback);
+            return std::make_unique<QVT_Input_Fanout::Opener> (std::move (port), callback);
         return nullptr;
     }
 

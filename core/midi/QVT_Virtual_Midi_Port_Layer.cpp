@@ -1,64 +1,20 @@
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 
-#include "core/midi/QVT_Message_Numbers.h"
+#include "core/midi/QVT_Input_Fanout.h"
 
 #include <algorithm>
 
-class OpenedVirtualInput;
-
-// Each port's mutex is held while it delivers, so closing an opener or withdrawing a port waits for
-// a delivery in progress and no callback reaches an object that has gone.
-struct QVT_Virtual_Midi_Port_Layer::InputPort
+struct QVT_Virtual_Midi_Port_Layer::InputPort : QVT_Input_Fanout
 {
     juce::MidiDeviceInfo info;
-    std::mutex mutex;
-    std::vector<OpenedVirtualInput*> openers;
 };
 
+// Its mutex is held while it delivers, so withdrawing it waits for a delivery in progress.
 struct QVT_Virtual_Midi_Port_Layer::OutputPort
 {
     juce::MidiDeviceInfo info;
     std::mutex mutex;
     std::function<void (const juce::MidiMessage&)> receive;
-};
-
-class OpenedVirtualInput final : public QVT_Midi_Port_Layer::Input
-{
-public:
-    OpenedVirtualInput (std::shared_ptr<QVT_Virtual_Midi_Port_Layer::InputPort> portToUse,
-                        QVT_Midi_Port_Layer::InputCallback& callbackToUse)
-        : port (std::move (portToUse))
-        , callback (callbackToUse)
-    {
-        const std::lock_guard<std::mutex> lock (port->mutex);
-        port->openers.push_back (this);
-    }
-
-    ~OpenedVirtualInput() override
-    {
-        const std::lock_guard<std::mutex> lock (port->mutex);
-        port->openers.erase (std::find (port->openers.begin(), port->openers.end(), this));
-    }
-
-    void start() override { setStarted (true); }
-    void stop() override { setStarted (false); }
-
-    void deliver (const juce::MidiMessage& message, long number)
-    {
-        if (started)
-            callback.handleIncomingMidiMessage (message, number);
-    }
-
-private:
-    void setStarted (bool shouldRun)
-    {
-        const std::lock_guard<std::mutex> lock (port->mutex);
-        started = shouldRun;
-    }
-
-    std::shared_ptr<QVT_Virtual_Midi_Port_Layer::InputPort> port;
-    QVT_Midi_Port_Layer::InputCallback& callback;
-    bool started = false;
 };
 
 namespace
@@ -108,13 +64,7 @@ QVT_Virtual_Midi_Port_Layer::Source::Source (QVT_Virtual_Midi_Port_Layer& owner,
 
 QVT_Virtual_Midi_Port_Layer::Source::~Source() { layer.withdraw (port.get()); }
 
-void QVT_Virtual_Midi_Port_Layer::Source::send (const juce::MidiMessage& message)
-{
-    const std::lock_guard<std::mutex> lock (port->mutex);
-    const auto number = QVT_Message_Numbers::next();
-    for (auto* opener : port->openers)
-        opener->deliver (message, number);
-}
+void QVT_Virtual_Midi_Port_Layer::Source::send (const juce::MidiMessage& message) { port->deliver (message); }
 
 juce::MidiDeviceInfo QVT_Virtual_Midi_Port_Layer::Source::getInfo() const { return port->info; }
 
@@ -176,7 +126,7 @@ std::unique_ptr<QVT_Midi_Port_Layer::Input> QVT_Virtual_Midi_Port_Layer::openInp
 {
     const std::lock_guard<std::mutex> lock (mutex);
     if (auto port = findByIdentifier (inputs, identifier))
-        return std::make_unique<OpenedVirtualInput> (std::move (port), callback);
+        return std::make_unique<QVT_Input_Fanout::Opener> (std::move (port), callback);
     return nullptr;
 }
 

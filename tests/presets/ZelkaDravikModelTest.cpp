@@ -122,6 +122,16 @@ public:
         reportOwnFxPreset (run);
     }
 
+    /** Starts a run with a second instance open on the instrument; false when either did not open. */
+    [[nodiscard]] bool beginWithTwoInstances (ModelRun& run)
+    {
+        if (!start())
+            return false;
+        begin (run);
+        otherInstanceOpens (run);
+        return otherState() != nullptr;
+    }
+
     void end (ModelRun& run)
     {
         run.step ("end: the open question answered no, every answer sent, every time-out run");
@@ -1029,11 +1039,8 @@ TEST (LibrarianModel, ASequenceAnsweredForAnotherSlotAfterTheInstrumentsOwnIsThe
     // Both instances export a sequence before the musician picks one on the instrument; the
     // answers come after the pick, the second one for the slot after the one it asked.
     ZelkaDravikFamily family;
-    ASSERT_TRUE (family.start());
     ModelRun run (1);
-    family.begin (run);
-    family.otherInstanceOpens (run);
-    ASSERT_NE (family.otherState(), nullptr);
+    ASSERT_TRUE (family.beginWithTwoInstances (run));
     family.styles.set (AnswerStyles::Style::late);
     family.exportOne (family.plugin->host, sequencePreset, 97);
     family.settle();
@@ -1061,11 +1068,8 @@ TEST (LibrarianModel, AFetchOfTheLastSlotAnsweredForTheFirstIsNoPatchOfTheInstru
     {
         SCOPED_TRACE (askedBySecond ? "the second instance asks" : "the first instance asks");
         ZelkaDravikFamily family;
-        ASSERT_TRUE (family.start());
         ModelRun run (1);
-        family.begin (run);
-        family.otherInstanceOpens (run);
-        ASSERT_NE (family.otherState(), nullptr);
+        ASSERT_TRUE (family.beginWithTwoInstances (run));
         family.reportOwnPatchAt (run, 2, 40);
 
         family.styles.set (AnswerStyles::Style::forAnotherSlot);
@@ -1087,11 +1091,8 @@ TEST (LibrarianModel, AnotherProgramsFetchOfTheFirstSlotRightAfterAnotherInstanc
     {
         SCOPED_TRACE (AnswerStyles::nameOf (style));
         ZelkaDravikFamily family;
-        ASSERT_TRUE (family.start());
         ModelRun run (1);
-        family.begin (run);
-        family.otherInstanceOpens (run);
-        ASSERT_NE (family.otherState(), nullptr);
+        ASSERT_TRUE (family.beginWithTwoInstances (run));
         family.reportOwnPatchAt (run, 0, 29);
 
         family.styles.set (style);
@@ -1182,11 +1183,8 @@ TEST (LibrarianModel, TheSequenceTheMusicianPicksWhileAFetchAwaitsItsSlotIsTaken
                               (askedBySecond ? ", the second instance" : ", the first instance") +
                               (moved ? " moves it" : " exports it"));
                 ZelkaDravikFamily family;
-                ASSERT_TRUE (family.start());
                 ModelRun run (1);
-                family.begin (run);
-                family.otherInstanceOpens (run);
-                ASSERT_NE (family.otherState(), nullptr);
+                ASSERT_TRUE (family.beginWithTwoInstances (run));
                 family.styles.set (style);
                 const auto& host = askedBySecond ? family.other->host : family.plugin->host;
                 if (moved)
