@@ -171,6 +171,10 @@ public:
         run.check (!current.awaitsNames(), whose + "no bank's names are left awaited");
         if (heard.patch)
             checkCurrentPatch (run, current, whose);
+        else
+            run.check (current.patchName == "Patch 0" || current.patchName == ownName,
+                       whose + "having heard no report of the instrument's, no patch is taken as current: " +
+                           current.patchName);
         const auto sequences = currentSequences();
         run.check (
             !heard.sequence || std::find (sequences.begin(), sequences.end(), current.sequenceNotes) != sequences.end(),
