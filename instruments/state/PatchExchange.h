@@ -150,15 +150,17 @@ protected:
 
     /** Name first, then its dump: an answer, though no one here asked for it. True when the dump of
         `bank` and `slot` comes right behind a name of its place read as current (`loneName`, or
-        `currentName` too where `nameTakenToo`), which is taken back, or as a list's copy or late rest. */
+        `currentName` too where `nameTakenToo`), which is taken back, or as a list's copy or late rest.
+        A name taken with its dump and none heard before them stays, as that dump does. */
     bool followsAnAnswersName (int bank, int slot, bool nameTakenToo)
     {
-        const auto taken = justBefore.is (What::loneName, bank, slot) || nameTakenToo;
-        if (!taken && !justBefore.is (What::strayName, bank, slot) && !justBefore.is (What::listName, bank, slot))
+        const auto lone = justBefore.is (What::loneName, bank, slot);
+        if (!lone && !nameTakenToo && !justBefore.is (What::strayName, bank, slot) &&
+            !justBefore.is (What::listName, bank, slot))
             return false;
         juce::Logger::writeToLog ("[PatchExchange] left the patch of bank " + juce::String (bank) + " slot " +
                                   juce::String (slot) + " to whoever asked for it elsewhere");
-        if (taken)
+        if (lone || (nameTakenToo && !formerName.empty()))
             takeBack();
         return true;
     }

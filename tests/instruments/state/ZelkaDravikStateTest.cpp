@@ -1144,6 +1144,45 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                 }
 }
 
+TEST (ZelkaDravikState, AnotherProgramsFetchTakesNoPatchAsCurrentInAnInstanceThatHeardNoneOfTheInstruments)
+{
+    // Another program fetches a slot (its name, then its dump), once or twice at once, while
+    // nothing is asked: the name first read as current proves an answer's. An instance that heard
+    // the instrument's own patch before takes that again; one that opened after it, or heard none,
+    // holds no patch's name, as when it opened.
+    struct Slot
+    {
+        int bank, slot;
+    };
+    for (const auto heardOwn : { true, false })
+        for (const auto fetched : { Slot { 0, 0 }, Slot { 2, 79 } })
+            for (const auto fetches : { 1, 2 })
+            {
+                SCOPED_TRACE (juce::String (heardOwn ? "the first instance heard its own patch" : "none heard") +
+                              ", slot " + juce::String (fetched.bank) + "-" + juce::String (fetched.slot) +
+                              ", fetched " + juce::String (fetches) + " times");
+                ZelkaDravikStateRig rig (24);
+                if (heardOwn)
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int) { return 9; }),
+                                   SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own") });
+                auto& other = rig.openAnotherInstance();
+                for (int i = 0; i < fetches; ++i)
+                    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, fetched.bank, fetched.slot, "Fetched"),
+                                   SimulatedDumps::zelkaDravikPatchDump (24, fetched.bank, fetched.slot,
+                                                                         [] (int) { return 3; }) });
+                rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
+
+                for (const auto* state : { rig.state, other.state })
+                {
+                    const auto heard = heardOwn && state == rig.state;
+                    SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
+                    EXPECT_EQ (state->patchName, heard ? "Own" : "Patch 0");
+                    EXPECT_EQ (state->patchBank, heard ? 1 : 0);
+                    EXPECT_EQ (state->patchSlot, heard ? 29 : 0);
+                }
+            }
+}
+
 TEST (ZelkaDravikState, AListsLateAnswerFromItsFirstSlotAfterAnotherProgramsFetchGaveItThatNameLeavesTheCurrentPatch)
 {
     // The first bank's names are asked and answer late. Meanwhile another program fetches the
