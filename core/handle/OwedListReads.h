@@ -63,6 +63,8 @@ public:
                readAhead (reader, messageNumber, slot, message, next, first, last) != AheadRead::no;
     }
 
+    /** Whether the last name the list (or its copy) took is that of `slot`. */
+    bool tookLast (int slot) const { return !slots.empty() && slots.back().slot == slot; }
     /** Whether the message numbered `messageNumber` is the one the list took as its name of `slot`
         (never a name read ahead of the list). */
     bool readsTakenName (long messageNumber, int slot) const

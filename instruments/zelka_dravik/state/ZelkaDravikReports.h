@@ -197,7 +197,7 @@ public:
             // So is one another instance's list takes there, or the rest of a list come past its
             // wait: the name goes on as that list's.
             if (!gate.ledger().takesAsListsNameElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }) &&
-                !listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
+                !continuesAList (bank, slot))
                 heldDumpIsOwn();
         }
 

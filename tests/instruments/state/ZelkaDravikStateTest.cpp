@@ -1227,7 +1227,8 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
     // the first slot (its name, then its dump), once or twice at once: the list asked again takes
     // the name as its first, and a second name right behind the dump makes the two the musician's
     // pick. The first list's rest then comes past its wait: each name is that list's, and the
-    // first slot's dump before it, the fetch's, has no name of its own.
+    // first slot's dump before it, the fetch's, has no name of its own. So it is in a second
+    // instance that opened after the list's first half: it goes on from the last name the list took.
     using Kind = OwedAnswers::Kind;
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
@@ -1244,6 +1245,7 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
             rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
             rig.state->awaitNames (Kind::patchNames, 0);
             rig.deliver ({ list.begin(), half });
+            auto& second = rig.openAnotherInstance();
             rig.state->awaitNames (Kind::patchNames, 0);
 
             for (int i = 0; i < fetches; ++i)
@@ -1253,6 +1255,7 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
             const auto picked = fetches == 2;
             EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
             EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
+            EXPECT_EQ (second.state->patchName, picked ? "P0" : "Patch 0") << "in the second instance";
         }
 }
 
