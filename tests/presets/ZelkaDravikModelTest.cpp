@@ -161,7 +161,8 @@ public:
     void afterOtherInstanceOpens() override
     {
         otherHeard = { false, false, false };
-        otherOpenedAtMs = plugin->instrument->getClock().nowMs();
+        const auto last = lastPatch->get();
+        patchMessagesBeforeOtherOpened = last ? last->count : 0;
     }
 
     /** What the instance's state object holds as current is what the instrument last reported as
@@ -455,8 +456,9 @@ public:
         if (!last || !isFirstSlotDump (last->message) || !waitsForItsName)
             return;
         run.note ("read as the musician's pick of the first slot, with the dump before it");
-        // A second instance opened since the dump heard the name alone.
-        otherHeard.patch = otherHeard.patch || last->atMs > otherOpenedAtMs;
+        // A second instance opened since the dump heard the name alone; one that opened before it
+        // heard both, however soon after its opening the dump came.
+        otherHeard.patch = otherHeard.patch || last->count > patchMessagesBeforeOtherOpened;
         ownImage = imageOf (last->message);
         ownName = SimulatedPresetMemory::patchName (0, 0);
         ownSlot = { patchPreset, 0, 0 };
@@ -845,7 +847,8 @@ public:
         slot's as the instrument keeps it (its answer come late reads as the pick). */
     std::vector<juce::Array<juce::uint8>> currentBeforeAnswerLikeReports;
     Heard otherHeard;
-    double otherOpenedAtMs = 0;
+    /** How many patch messages the instrument had sent when the second instance opened. */
+    long patchMessagesBeforeOtherOpened = 0;
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
