@@ -31,7 +31,7 @@ struct PatchStep
       or late answer, is no report of the current patch (`readName`).
     - A name of the next slot of a list that was asked for, here or by another instance, is the
       rest of that list (`ListNameRun`), however late it comes within its window; so is the name
-      right after the last one another instance's list took, in an instance that opened after
+      right after the last one another instance's list took before it, in an instance that opened after
       that list's first names. Names in slot order that no one asked for are the musician's
       picks: each is current in turn.
     - A dump right behind a name of its place taken as current, or read as a list's copy or late
