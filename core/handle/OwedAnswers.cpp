@@ -518,6 +518,21 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
+bool OwedAnswers::followsAListsNamesElsewhere (Question answer) const
+{
+    return answer.slot != any &&
+           anyNeighbour (
+               [&] (const OwedAnswers& other)
+               {
+                   return anyKept (other,
+                                   [&] (const Entry& e, bool)
+                                   {
+                                       return fits (e.question, answer) && askedBefore (e, *this) &&
+                                              e.listReads.tookLastBefore (answer.slot - 1, readingNumber);
+                                   });
+               });
+}
+
 template <typename Says>
 bool OwedAnswers::anyOpen (Where where, Says&& says) const
 {

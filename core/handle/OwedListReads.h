@@ -63,6 +63,17 @@ public:
                readAhead (reader, messageNumber, slot, message, next, first, last) != AheadRead::no;
     }
 
+    /** Whether the last name the list (or its copy) took before the message numbered
+        `messageNumber` is that of `slot`. */
+    bool tookLastBefore (int slot, long messageNumber) const
+    {
+        const Slot* last = nullptr;
+        for (const auto& s : slots)
+            if (s.number != QVT_Message_Numbers::none && s.number < messageNumber &&
+                (last == nullptr || s.number > last->number))
+                last = &s;
+        return messageNumber != QVT_Message_Numbers::none && last != nullptr && last->slot == slot;
+    }
     /** Whether the message numbered `messageNumber` is the one the list took as its name of `slot`
         (never a name read ahead of the list). */
     bool readsTakenName (long messageNumber, int slot) const

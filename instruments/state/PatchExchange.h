@@ -30,8 +30,10 @@ struct PatchStep
       (`AnswerGate::isAskedElsewhere`: what the order would guess is known there), or a fetch's copy
       or late answer, is no report of the current patch (`readName`).
     - A name of the next slot of a list that was asked for, here or by another instance, is the
-      rest of that list (`ListNameRun`), however late it comes within its window. Names in slot
-      order that no one asked for are the musician's picks: each is current in turn.
+      rest of that list (`ListNameRun`), however late it comes within its window; so is the name
+      right after the last one another instance's list took before it, in an instance that opened after
+      that list's first names. Names in slot order that no one asked for are the musician's
+      picks: each is current in turn.
     - A dump right behind a name of its place taken as current, or read as a list's copy or late
       rest, is an answer though no one here asked for it (name, then dump): neither is the current
       patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
@@ -96,7 +98,7 @@ protected:
             if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer,
                                    OwedAnswers::Ended::listUnderWay))
                 return What::strayName;
-            if (listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
+            if (continuesAList (bank, slot))
                 return listsRest (handOver);
         }
         const auto match =
@@ -114,9 +116,18 @@ protected:
             return What::otherName;
         if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer))
             return What::strayName;
-        if (!listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
+        if (!continuesAList (bank, slot))
             return What::loneName;
         return listsRest (handOver);
+    }
+
+    /** True when a name of `bank` and `slot` is the next of a list's names read before it here, or
+        of those another instance's list took (the rest of it, though this instance may have opened
+        after its first names). */
+    bool continuesAList (int bank, int slot) const
+    {
+        const OwedAnswers::Question name { OwedAnswers::Kind::patchNames, bank, slot };
+        return listRun.continues (name) || gate.ledger().followsAListsNamesElsewhere (name);
     }
 
     /** The rest of a list past its wait: the editor may keep its names, but none is the current patch's. */
@@ -150,15 +161,17 @@ protected:
 
     /** Name first, then its dump: an answer, though no one here asked for it. True when the dump of
         `bank` and `slot` comes right behind a name of its place read as current (`loneName`, or
-        `currentName` too where `nameTakenToo`), which is taken back, or as a list's copy or late rest. */
+        `currentName` too where `nameTakenToo`), which is taken back, or as a list's copy or late rest.
+        A name taken with its dump and none heard before them stays, as that dump does. */
     bool followsAnAnswersName (int bank, int slot, bool nameTakenToo)
     {
-        const auto taken = justBefore.is (What::loneName, bank, slot) || nameTakenToo;
-        if (!taken && !justBefore.is (What::strayName, bank, slot) && !justBefore.is (What::listName, bank, slot))
+        const auto lone = justBefore.is (What::loneName, bank, slot);
+        if (!lone && !nameTakenToo && !justBefore.is (What::strayName, bank, slot) &&
+            !justBefore.is (What::listName, bank, slot))
             return false;
         juce::Logger::writeToLog ("[PatchExchange] left the patch of bank " + juce::String (bank) + " slot " +
                                   juce::String (slot) + " to whoever asked for it elsewhere");
-        if (taken)
+        if (lone || (nameTakenToo && !formerName.empty()))
             takeBack();
         return true;
     }

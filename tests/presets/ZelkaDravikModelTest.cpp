@@ -171,7 +171,8 @@ public:
     void afterOtherInstanceOpens() override
     {
         otherHeard = { false, false, false };
-        otherOpenedAtMs = plugin->instrument->getClock().nowMs();
+        const auto last = lastPatch->get();
+        patchMessagesBeforeOtherOpened = last ? last->count : 0;
     }
 
     /** What the instance's state object holds as current is what the instrument last reported as
@@ -181,6 +182,10 @@ public:
         run.check (!current.awaitsNames(), whose + "no bank's names are left awaited");
         if (heard.patch)
             checkCurrentPatch (run, current, whose);
+        else
+            run.check (current.patchName == "Patch 0" || current.patchName == ownName,
+                       whose + "having heard no report of the instrument's, no patch is taken as current: " +
+                           current.patchName);
         const auto sequences = currentSequences();
         run.check (
             !heard.sequence || std::find (sequences.begin(), sequences.end(), current.sequenceNotes) != sequences.end(),
@@ -461,8 +466,9 @@ public:
         if (!last || !isFirstSlotDump (last->message) || !waitsForItsName)
             return;
         run.note ("read as the musician's pick of the first slot, with the dump before it");
-        // A second instance opened since the dump heard the name alone.
-        otherHeard.patch = otherHeard.patch || last->atMs > otherOpenedAtMs;
+        // A second instance opened since the dump heard the name alone; one that opened before it
+        // heard both, however soon after its opening the dump came.
+        otherHeard.patch = otherHeard.patch || last->count > patchMessagesBeforeOtherOpened;
         ownImage = imageOf (last->message);
         ownName = SimulatedPresetMemory::patchName (0, 0);
         ownSlot = { patchPreset, 0, 0 };
@@ -851,7 +857,8 @@ public:
         slot's as the instrument keeps it (its answer come late reads as the pick). */
     std::vector<juce::Array<juce::uint8>> currentBeforeAnswerLikeReports;
     Heard otherHeard;
-    double otherOpenedAtMs = 0;
+    /** How many patch messages the instrument had sent when the second instance opened. */
+    long patchMessagesBeforeOtherOpened = 0;
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;

@@ -82,7 +82,9 @@ struct ZelkaDravikPatchRead
       both stay: nothing else is known the instrument played), and so is a lone name before a
       copy or late answer of its place (another program's fetch of a slot just fetched). A patch
       question asked here or elsewhere after the name came is what that dump answers (for
-      another slot): the name and the dump before it stay.
+      another slot): the name and the dump before it stay. A lone name taken back with none
+      heard before it leaves no patch's name known: another program's fetch (name, then dump)
+      tells nothing of what the instrument plays.
     - A name of another instance's list while no list of its bank is open there is that list's
       copy or late rest, as it is in that instance: a dump behind it is read alike in both.
     - A lone name byte for byte the first one an open list here took, while that list awaits a
@@ -195,7 +197,7 @@ public:
             // So is one another instance's list takes there, or the rest of a list come past its
             // wait: the name goes on as that list's.
             if (!gate.ledger().takesAsListsNameElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }) &&
-                !listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
+                !continuesAList (bank, slot))
                 heldDumpIsOwn();
         }
 

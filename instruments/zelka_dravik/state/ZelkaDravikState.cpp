@@ -207,10 +207,15 @@ void ZelkaDravikState::onPatchName (const Message& message)
 
 void ZelkaDravikState::takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName)
 {
-    // With none heard before it, the name stays, as its dump does: nothing else is known the
-    // instrument played.
+    // With none heard before it, a lone name that proved an answer's leaves no patch's name known,
+    // as when the state object began: it is no report of what the instrument plays.
     if (formerName.empty())
+    {
+        patchName = noPatchName;
+        patchBank = 0;
+        patchSlot = 0;
         return;
+    }
 
     const juce::MidiMessage report (formerName.data(), (int) formerName.size());
     const Message former (report);

@@ -70,7 +70,9 @@ public:
     void stopAwaitingNames();
     static constexpr double nameListTimeoutMs = 2000;
     juce::Array<juce::uint16> patchImage;
-    juce::String patchName { "Patch 0" };
+    /** The name held while no report of the instrument's patch is known. */
+    static inline const juce::String noPatchName { "Patch 0" };
+    juce::String patchName { noPatchName };
     int patchBank = 0;
     int patchSlot = 0;
     bool sequenceNotesComplete = false;
@@ -129,7 +131,7 @@ private:
     /** A sequence's or effect preset's name: true when the instrument reports its own. */
     bool isOwnName (const Message&, OwedAnswers::Kind list);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
-        current again, and the editor is shown it again (none heard before: the name stays). */
+        current again, and the editor is shown it again (none heard before: no name is known). */
     void takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);

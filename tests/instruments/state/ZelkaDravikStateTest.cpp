@@ -1144,6 +1144,45 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                 }
 }
 
+TEST (ZelkaDravikState, AnotherProgramsFetchTakesNoPatchAsCurrentInAnInstanceThatHeardNoneOfTheInstruments)
+{
+    // Another program fetches a slot (its name, then its dump), once or twice at once, while
+    // nothing is asked: the name first read as current proves an answer's. An instance that heard
+    // the instrument's own patch before takes that again; one that opened after it, or heard none,
+    // holds no patch's name, as when it opened.
+    struct Slot
+    {
+        int bank, slot;
+    };
+    for (const auto heardOwn : { true, false })
+        for (const auto fetched : { Slot { 0, 0 }, Slot { 2, 79 } })
+            for (const auto fetches : { 1, 2 })
+            {
+                SCOPED_TRACE (juce::String (heardOwn ? "the first instance heard its own patch" : "none heard") +
+                              ", slot " + juce::String (fetched.bank) + "-" + juce::String (fetched.slot) +
+                              ", fetched " + juce::String (fetches) + " times");
+                ZelkaDravikStateRig rig (24);
+                if (heardOwn)
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int) { return 9; }),
+                                   SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own") });
+                auto& other = rig.openAnotherInstance();
+                for (int i = 0; i < fetches; ++i)
+                    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, fetched.bank, fetched.slot, "Fetched"),
+                                   SimulatedDumps::zelkaDravikPatchDump (24, fetched.bank, fetched.slot,
+                                                                         [] (int) { return 3; }) });
+                rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
+
+                for (const auto* state : { rig.state, other.state })
+                {
+                    const auto heard = heardOwn && state == rig.state;
+                    SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
+                    EXPECT_EQ (state->patchName, heard ? "Own" : "Patch 0");
+                    EXPECT_EQ (state->patchBank, heard ? 1 : 0);
+                    EXPECT_EQ (state->patchSlot, heard ? 29 : 0);
+                }
+            }
+}
+
 TEST (ZelkaDravikState, AListsLateAnswerFromItsFirstSlotAfterAnotherProgramsFetchGaveItThatNameLeavesTheCurrentPatch)
 {
     // The first bank's names are asked and answer late. Meanwhile another program fetches the
@@ -1188,7 +1227,8 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
     // the first slot (its name, then its dump), once or twice at once: the list asked again takes
     // the name as its first, and a second name right behind the dump makes the two the musician's
     // pick. The first list's rest then comes past its wait: each name is that list's, and the
-    // first slot's dump before it, the fetch's, has no name of its own.
+    // first slot's dump before it, the fetch's, has no name of its own. So it is in a second
+    // instance that opened after the list's first half: it goes on from the last name the list took.
     using Kind = OwedAnswers::Kind;
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
@@ -1205,6 +1245,7 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
             rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
             rig.state->awaitNames (Kind::patchNames, 0);
             rig.deliver ({ list.begin(), half });
+            auto& second = rig.openAnotherInstance();
             rig.state->awaitNames (Kind::patchNames, 0);
 
             for (int i = 0; i < fetches; ++i)
@@ -1214,6 +1255,7 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
             const auto picked = fetches == 2;
             EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
             EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
+            EXPECT_EQ (second.state->patchName, picked ? "P0" : "Patch 0") << "in the second instance";
         }
 }
 
