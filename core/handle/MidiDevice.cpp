@@ -46,8 +46,7 @@ MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce:
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("MidiDevice: " + inputName + " + " + outputName);
     state = createMidiDeviceState (modelId, *this, tree);
-    if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
-        ledgerMembership = std::make_unique<InstrumentLedgers::Membership> (context.ports, inputName, *ledger);
+    readsBesideOthersOn (context.ports, inputName);
     port.callback = [this] (const juce::MidiMessage& message) { handleIncoming (message); };
 }
 
@@ -62,6 +61,13 @@ MidiDevice::~MidiDevice()
     port.callback = nullptr;
     ledgerMembership.reset();
     state.reset();
+}
+
+void MidiDevice::readsBesideOthersOn (const QVT_Midi_Port_Layer& ports, const juce::String& inputPort)
+{
+    ledgerMembership.reset();
+    if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
+        ledgerMembership = std::make_unique<InstrumentLedgers::Membership> (ports, inputPort, *ledger);
 }
 
 void MidiDevice::keepUntilFinished (std::unique_ptr<Leftover> work)

@@ -55,6 +55,11 @@ public:
                 juce::ValueTree tree, const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~MidiDevice();
 
+    /** The state object's ledger hears beside those of the handles reading the input port
+        `inputPort` names on `ports` (the handle's input name until this is called): two
+        instruments of one model, whose ports share a name, are two instruments. */
+    void readsBesideOthersOn (const QVT_Midi_Port_Layer& ports, const juce::String& inputPort);
+
     /** Message thread: the message with the instrument's channel (a note-off with its note-on's),
         mirrored into the tree through the value mapping and put on the device's bus, whose send
         thread takes it from there. */

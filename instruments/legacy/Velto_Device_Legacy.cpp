@@ -15,8 +15,14 @@ Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& deviceToServe, juce:
 std::unique_ptr<MidiDevice> Velto_Device_Legacy::makeMidiDevice() const
 {
     const auto name = device.getState()[QVT_Tree_Ids::name].toString();
-    const auto modelId = (int) device.getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::modelId];
-    return std::make_unique<MidiDevice> (modelId, name, name, device.getValueIO(), handedTree, deviceContext);
+    const auto discovery = device.getState().getChildWithName (QVT_Tree_Ids::discovery);
+    auto handle = std::make_unique<MidiDevice> ((int) discovery[QVT_Tree_Ids::modelId], name, name, device.getValueIO(),
+                                                handedTree, deviceContext);
+    // Editors share an instrument by its input port, which the port's name alone does not tell.
+    const auto inputPort = discovery[QVT_Tree_Ids::inputUUID].toString();
+    if (inputPort.isNotEmpty() && inputPort != "-")
+        handle->readsBesideOthersOn (deviceContext.ports, inputPort);
+    return handle;
 }
 
 void Velto_Device_Legacy::renewMidiDevice()

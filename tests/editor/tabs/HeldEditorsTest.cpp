@@ -534,6 +534,11 @@ struct HeldEditorsOnACable : HeldEditorPair
 {
 };
 
+/** Two instruments of one model, each with its own editor. */
+struct TwoInstrumentsOfAModel : HeldEditorPair
+{
+};
+
 using Action = ModelAction<HeldEditors>;
 
 const std::vector<Action>& actions()
@@ -630,6 +635,44 @@ TEST_F (HeldEditorsOnACable, EndAlikeWhileAnInstrumentStillAnswersItsEditor)
     displayFramePasses();
     ASSERT_TRUE (heldShown());
     EXPECT_EQ (heldShowsOtherwise(), "");
+}
+
+TEST_F (TwoInstrumentsOfAModel, EachEditorTakesItsInstrumentsPickWhicheverReadsItFirst)
+{
+    // Each editor asks its own instrument for the names once a preset is first reported: that list
+    // is none of the other instrument's, whose editor takes the same report as the musician's pick,
+    // however late it reads it.
+    for (const auto first : { 0, 1 })
+    {
+        SCOPED_TRACE ("the instrument sending first: " + std::to_string (first));
+        if (first == 0)
+            ASSERT_NO_FATAL_FAILURE (connect (100));
+        else
+            ASSERT_NO_FATAL_FAILURE (startAfresh());
+        ASSERT_NO_FATAL_FAILURE (openTabs (Velto_Tab::EditorBuild::whenFirstShown));
+        showHeld (true);
+
+        // The same report from both, one read before the other sends: the first one's editor may
+        // have asked for the names meanwhile.
+        const auto heard = [this]
+        {
+            size_t count = 0;
+            for (auto& tap : taps)
+                count += (size_t) tap->heard.size();
+            return count;
+        };
+        for (const auto index : { first, 1 - first })
+        {
+            const auto expected = heard() + 1;
+            instruments[(size_t) index]->sendToHost (WendraTovin::tovinName (0, "RUN 35"));
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return heard() >= expected; }));
+        }
+        letExchangesRest();
+        displayFramePasses();
+        ASSERT_TRUE (heldShown());
+        EXPECT_EQ (heldShowsOtherwise(), "");
+        EXPECT_TRUE (shownValuesOf (*held().getContent()).joinIntoString ("\n").contains ("RUN 35"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Sounding, EditorBuiltWhenFirstShown, testing::ValuesIn (soundingCases()),
