@@ -553,7 +553,7 @@ TEST_F (ZelkaDravikStyledAnswers,
     // The last slot's answer for another slot is the first slot's, whose patch names no place, as
     // the instrument's own does.
     for (const auto& [type, slot] : { std::pair { patchPreset, 4 }, std::pair { sequencePreset, 4 },
-                                     std::pair { patchPreset, 99 }, std::pair { sequencePreset, 99 } })
+                                      std::pair { patchPreset, 99 }, std::pair { sequencePreset, 99 } })
     {
         for (const auto style : { AnswerStyles::Style::twice, AnswerStyles::Style::forAnotherSlot })
         {
