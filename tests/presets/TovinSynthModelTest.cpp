@@ -182,13 +182,15 @@ public:
         int slot;
         size_t receivedBefore;
         int value;
+        std::string name;
     };
     std::vector<Stored> stored;
 
-    /** The slot `slot` holds `value` (-1: its factory preset) from the instrument's next question on. */
-    void slotChanges (int slot, int value)
+    /** The slot `slot` holds `value` (-1: its factory preset) named `name` from the instrument's
+        next question on. */
+    void slotChanges (int slot, int value, const std::string& name)
     {
-        stored.push_back ({ slot, plugin->instrument->getReceived().size(), value });
+        stored.push_back ({ slot, plugin->instrument->getReceived().size(), value, name });
     }
 
     static std::string storedNameOf (int slot, int value)
@@ -225,6 +227,16 @@ public:
                 values = change.value >= 0 ? std::vector<int> (32, change.value)
                                            : SimulatedTovinSynthPresets::valuesOf (slot);
         return values;
+    }
+    /** The name the instrument answered a program change of `slot` with, had it received
+        `received` messages before it: an edit stored there later is not in that answer. */
+    std::string nameHeld (int slot, size_t received) const
+    {
+        auto name = SimulatedTovinSynthPresets::nameOf (slot);
+        for (const auto& change : stored)
+            if (change.slot == slot && change.receivedBefore <= received)
+                name = change.name;
+        return name;
     }
     static std::vector<juce::MidiMessage> report (const Own& own)
     {
@@ -270,9 +282,12 @@ public:
         run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
 
-        // The preset the instrument plays: its own report, or the last program change it answered.
+        // The preset the instrument plays: its own report, or the last program change it answered,
+        // named as it answered it. A preset picked since by its name alone is none the state plays,
+        // so an edit the musician stored into the answered slot after it came in no report.
         auto expectedName = ownName;
         auto valuesKnown = true;
+        const auto lastAnswered = lastProgramChangeReceived();
         for (const auto& asked : styles.asked())
         {
             if (!asked.question.isProgramChange())
@@ -281,7 +296,7 @@ public:
             const auto answered = asked.style == Style::answers || asked.style == Style::twice;
             if (!answered)
                 return run.note ("the instrument last played a preset it did not report: its sound is not checked");
-            expectedName = nameOf (asked.question.getProgramChangeNumber(), ownNow.load());
+            expectedName = nameHeld (asked.question.getProgramChangeNumber(), lastAnswered);
             valuesKnown = false;
         }
         run.check (state().patchName == expectedName,
@@ -366,11 +381,11 @@ public:
     void reportOwnPreset (ModelRun& run, int preset)
     {
         // The slot it played holds what it held before its own preset was reported there.
-        if (ownNow.load().preset >= 0 && ownNow.load().preset != preset)
-            slotChanges (ownNow.load().preset, storedValue[(size_t) ownNow.load().preset].load());
+        if (const auto left = ownNow.load().preset; left >= 0 && left != preset)
+            slotChanges (left, storedValue[(size_t) left].load(), nameOf (left, Own {}));
         ownPreset = preset;
         ownValue = run.below (128);
-        slotChanges (ownPreset, ownValue);
+        slotChanges (ownPreset, ownValue, ownNameOf ({ ownPreset, ownValue }).toStdString());
         ownNow = { ownPreset, ownValue };
         ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
@@ -522,6 +537,17 @@ public:
         passTime (TovinSynth::fetchAnswerTimeoutMs);
         storesBeforeSilence = -1;
         settle();
+    }
+
+    /** How many messages the instrument had received before the last program change it received. */
+    size_t lastProgramChangeReceived() const
+    {
+        const auto received = plugin->instrument->getReceived();
+        auto last = received.size();
+        for (size_t i = 0; i < received.size(); ++i)
+            if (received[i].message.isProgramChange())
+                last = i;
+        return last;
     }
 
     /** The musician steps the instrument's preset one up or down: it reports the preset it now plays. */
@@ -676,8 +702,8 @@ public:
     /** The musician stores an edit into a slot on the instrument's panel, whatever a fetch, a
         list or another instance has asked meanwhile: the questions the instrument receives from
         then on are answered with it, those it received before with what the slot held. It reports
-        nothing, and plays on the preset it played (neither its own preset nor the slot of the last
-        program change is overwritten). */
+        nothing, and plays on the preset it played (neither its own preset nor the slot it plays, a
+        preset picked by its name alone included, is overwritten). */
     void musicianStoresAnEdit (ModelRun& run) { musicianStoresAnEdit (run, 0, presets - 1); }
 
     /** `musicianStoresAnEdit` into one of the slots `first` to `last`. */
@@ -693,7 +719,7 @@ public:
         const auto slot = run.pick (slots);
         const auto value = run.below (128);
         run.note ("slot " + juce::String (slot) + ", values " + juce::String (value));
-        slotChanges (slot, value);
+        slotChanges (slot, value, storedNameOf (slot, value));
         storedValue[(size_t) slot] = value;
     }
 
