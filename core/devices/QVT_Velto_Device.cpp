@@ -234,6 +234,7 @@ void QVT_Velto_Device::takeOverConnection (QVT_Velto_Device& fresh)
         discovery.setProperty (id, fresh.discovery[id], nullptr);
 
     discovery.setProperty (QVT_Tree_Ids::expectingFirmwareType, "-", nullptr);
+    connectionTakenOver();
 
     // The send thread came with the new ports; it keeps this instrument's spacing.
     applySendThrottle();

@@ -82,6 +82,10 @@ public:
         update (what was asked during it never reached it). */
     virtual void updateEnded() {}
 
+    /** The device now reads and writes on the ports `takeOverConnection` took over, `Discovery`
+        naming them, before it reads anything there. */
+    virtual void connectionTakenOver() {}
+
     QVTV2_Value_IO& getValueIO() { return *valueIO; }
 
 protected:

@@ -33,11 +33,13 @@ juce::MidiMessage onChannel (const juce::MidiMessage& message, int channel)
 } // namespace
 
 MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce::String& output,
-                        QVTV2_Value_IO& valueIOToUse, juce::ValueTree tree, const QVT_Midi_Context& context)
+                        QVTV2_Value_IO& valueIOToUse, juce::ValueTree tree, const QVT_Midi_Context& context,
+                        const juce::String& inputPort)
     : modelId (modelIdToUse)
     , inputName (input)
     , outputName (output)
     , polyNoteTime ((juce::uint32) (juce::int64) context.clock.nowMs())
+    , ports (context.ports)
     , clock (context.clock)
     , timers (context.timers)
     , timer (timers.createTimer ([this] { timerCallback(); }))
@@ -46,7 +48,7 @@ MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce:
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("MidiDevice: " + inputName + " + " + outputName);
     state = createMidiDeviceState (modelId, *this, tree);
-    readsBesideOthersOn (context.ports, inputName);
+    readsFrom (inputPort);
     port.callback = [this] (const juce::MidiMessage& message) { handleIncoming (message); };
 }
 
@@ -63,11 +65,13 @@ MidiDevice::~MidiDevice()
     state.reset();
 }
 
-void MidiDevice::readsBesideOthersOn (const QVT_Midi_Port_Layer& ports, const juce::String& inputPort)
+void MidiDevice::readsFrom (const juce::String& inputPort)
 {
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     ledgerMembership.reset();
     if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
-        ledgerMembership = std::make_unique<InstrumentLedgers::Membership> (ports, inputPort, *ledger);
+        ledgerMembership = std::make_unique<InstrumentLedgers::Membership> (
+            ports, inputPort.isNotEmpty() ? inputPort : inputName, *ledger);
 }
 
 void MidiDevice::keepUntilFinished (std::unique_ptr<Leftover> work)

@@ -50,15 +50,19 @@ public:
     /** Message thread, or a thread that holds the message-manager lock. `tree` is handed to the
         state object (only the first Tovin synthesizer's reads it); `context` is the device's, whose
         clock and timers the handle and its state object use (a legacy device always hands in the
-        one it was built on). */
+        one it was built on). `inputPort`: the identifier of the input port the device reads from
+        (`readsFrom`). */
     MidiDevice (int modelId, const juce::String& inputName, const juce::String& outputName, QVTV2_Value_IO& valueIO,
-                juce::ValueTree tree, const QVT_Midi_Context& context = QVT_Midi_Context::system());
+                juce::ValueTree tree, const QVT_Midi_Context& context = QVT_Midi_Context::system(),
+                const juce::String& inputPort = {});
     ~MidiDevice();
 
-    /** The state object's ledger hears beside those of the handles reading the input port
-        `inputPort` names on `ports` (the handle's input name until this is called): two
-        instruments of one model, whose ports share a name, are two instruments. */
-    void readsBesideOthersOn (const QVT_Midi_Port_Layer& ports, const juce::String& inputPort);
+    /** Message thread. The state object's ledger hears beside those of the handles reading the
+        input port with the identifier `inputPort` on the context's port layer: two instruments of
+        one model, whose ports share a name, are two instruments, and a device that continues on
+        other ports (its instrument came back on new ones) is told so here, to hear beside the
+        instances that read them. Without an identifier, the handles of one input name share it. */
+    void readsFrom (const juce::String& inputPort);
 
     /** Message thread: the message with the instrument's channel (a note-off with its note-on's),
         mirrored into the tree through the value mapping and put on the device's bus, whose send
@@ -149,6 +153,7 @@ private:
 
     void timerCallback();
 
+    const QVT_Midi_Port_Layer& ports;
     QVT_Clock& clock;
     QVT_Timer_Source& timers;
     std::unique_ptr<QVT_Timer_Source::Timer> timer;

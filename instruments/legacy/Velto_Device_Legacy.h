@@ -28,6 +28,10 @@ protected:
         one see it gone. */
     void renewMidiDevice();
 
+    /** The handle hears beside the other instances reading the input port the device reads from
+        now: called once the device continues on other ports. */
+    void followInputPort();
+
 private:
     std::unique_ptr<MidiDevice> makeMidiDevice() const;
 
@@ -59,6 +63,8 @@ public:
     }
 
     void updateEnded() override { getMidiDevice().instrumentRestarted(); }
+
+    void connectionTakenOver() override { followInputPort(); }
 
     /** The handle's state object is told of what reaches the instrument. */
     void sentByOthers (const juce::MidiMessage& message) override
