@@ -1,6 +1,7 @@
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 
 #include <iostream>
+#include <iterator>
 
 namespace
 {
@@ -185,17 +186,27 @@ constexpr int rowCount (const QVT_Pseudo_Controller_Row (&)[N])
     return (int) N;
 }
 
+template <size_t N>
+QVT_Zelka_Dravik_Model makeModel (int modelId, const char* modelName, const std::array<juce::uint8, 128>& controllers,
+                                  const QVT_Pseudo_Controller_Row (&rows)[N], bool reportsMissingConversion)
+{
+    using QVT_Zelka_Dravik_Models::firstPseudoController;
+    QVT_Zelka_Dravik_Model model { modelId, modelName, controllers, rows, rowCount (rows), reportsMissingConversion };
+
+    // Last row first, so a number two rows cover keeps the first.
+    for (auto row = std::rbegin (rows); row != std::rend (rows); ++row)
+        for (int number = row->first; number <= row->last; ++number)
+            model.rowOfNumber.at ((size_t) (number - firstPseudoController)) = &*row;
+
+    return model;
+}
+
 const QVT_Pseudo_Controller_Row* findRow (const QVT_Zelka_Dravik_Model& model, int pseudoController)
 {
-    for (int i = 0; i < model.conversionRowCount; ++i)
-    {
-        const auto& row = model.conversionRows[i];
-
-        if (pseudoController >= row.first && pseudoController <= row.last)
-            return &row;
-    }
-
-    return nullptr;
+    using namespace QVT_Zelka_Dravik_Models;
+    const auto isPseudoController =
+        pseudoController >= firstPseudoController && pseudoController <= lastPseudoController;
+    return isPseudoController ? model.rowOfNumber[(size_t) (pseudoController - firstPseudoController)] : nullptr;
 }
 } // namespace
 
@@ -203,33 +214,25 @@ namespace QVT_Zelka_Dravik_Models
 {
 const QVT_Zelka_Dravik_Model& zelka8()
 {
-    static const QVT_Zelka_Dravik_Model model {
-        0x18, "ZELKA8", zelka8Controllers, zelka8Conversions, rowCount (zelka8Conversions), true
-    };
+    static const auto model = makeModel (0x18, "ZELKA8", zelka8Controllers, zelka8Conversions, true);
     return model;
 }
 
 const QVT_Zelka_Dravik_Model& dravik8()
 {
-    static const QVT_Zelka_Dravik_Model model {
-        0x19, "DRAVIK8", dravik8Controllers, dravik8Conversions, rowCount (dravik8Conversions), false
-    };
+    static const auto model = makeModel (0x19, "DRAVIK8", dravik8Controllers, dravik8Conversions, false);
     return model;
 }
 
 const QVT_Zelka_Dravik_Model& dravik5S()
 {
-    static const QVT_Zelka_Dravik_Model model {
-        0x1A, "DRAVIK5S", dravik5SControllers, dravik5SConversions, rowCount (dravik5SConversions), false
-    };
+    static const auto model = makeModel (0x1A, "DRAVIK5S", dravik5SControllers, dravik5SConversions, false);
     return model;
 }
 
 const QVT_Zelka_Dravik_Model& zelka5S()
 {
-    static const QVT_Zelka_Dravik_Model model {
-        0x1B, "ZELKA5S", zelka5SControllers, zelka5SConversions, rowCount (zelka5SConversions), false
-    };
+    static const auto model = makeModel (0x1B, "ZELKA5S", zelka5SControllers, zelka5SConversions, false);
     return model;
 }
 

@@ -42,6 +42,13 @@ struct QVT_Pseudo_Controller_Row
     QVT_Nrpn_Data_Rule rule;
 };
 
+namespace QVT_Zelka_Dravik_Models
+{
+/** A position's controller: 0 none, 1-127 a control change, 128-197 a pseudo-controller. */
+inline constexpr int firstPseudoController = 128;
+inline constexpr int lastPseudoController = 197;
+} // namespace QVT_Zelka_Dravik_Models
+
 /** What differs between the four models that share the patch-dump decoding. */
 struct QVT_Zelka_Dravik_Model
 {
@@ -51,13 +58,15 @@ struct QVT_Zelka_Dravik_Model
     const QVT_Pseudo_Controller_Row* conversionRows;
     int conversionRowCount;
     bool reportsMissingConversion; // writes a line to the standard output when a number has no row
+    /** The first of `conversionRows` that converts each pseudo-controller number, or nullptr: a
+        dump converts dozens of positions, and walking the rows for each was a tenth of reading it. */
+    std::array<const QVT_Pseudo_Controller_Row*,
+               QVT_Zelka_Dravik_Models::lastPseudoController - QVT_Zelka_Dravik_Models::firstPseudoController + 1>
+        rowOfNumber {};
 };
 
 namespace QVT_Zelka_Dravik_Models
 {
-/** A position's controller: 0 none, 1-127 a control change, 128-197 a pseudo-controller. */
-inline constexpr int firstPseudoController = 128;
-inline constexpr int lastPseudoController = 197;
 
 const QVT_Zelka_Dravik_Model& zelka8();
 const QVT_Zelka_Dravik_Model& dravik8();

@@ -55,16 +55,15 @@ inline std::uint8_t selectorFor (int modelId, int variant)
 /** Hands `handle` the messages a port would deliver for a MIDI byte stream, in order: SysEx up to
     F7 or cut short by the next status byte, channel and system messages only whole (surplus data
     bytes and a stray F7 are dropped). Running status is not expanded: no port of ours delivers it.
-    Each message is made once and handed on as it is made. */
+    Each message is made once and handed on as it is made. The data bytes up to the next status
+    byte are skipped a word at a time, as the readers scan a dump. */
 template <typename Handler>
 void forEachMessage (const std::uint8_t* data, size_t size, Handler&& handle)
 {
     for (size_t i = 0; i < size;)
     {
         const auto start = i++;
-
-        while (i < size && data[i] < 0x80)
-            ++i;
+        i += (size_t) QVT_Shared::findStatusByte (data + i, (int) (size - i));
 
         if (data[start] == 0xF0)
         {

@@ -64,6 +64,8 @@ struct Rig
     QVT_Midi_Context context { ports, clock, clock };
     std::map<int, std::unique_ptr<ModelTree>> trees;
     const juce::String inputName { "in" }, outputName { "out" }; // made once: a text from a literal costs an allocation
+    const juce::Identifier unusedTreeType { "-" }; // made once: a name from a literal takes the name pool's lock
+    Fuzz::CheckingTab tab;                         // keeps nothing between messages, so every input may share it
 };
 
 /** What an editor page sets while it fetches a bank: the handle's transfer, the state object's
@@ -91,10 +93,10 @@ void startBankTransfer (MidiDevice& handle, InstrumentQuestions& page)
 void feed (Rig& rig, Fuzz::Choice choice, const std::uint8_t* data, size_t size)
 {
     auto& model = rig.treeOf (choice.modelId);
-    Fuzz::CheckingTab tab;
     MidiDevice handle (choice.modelId, rig.inputName, rig.outputName, model.valueIO,
-                       choice.modelId == firstTovinSynth ? model.tree : juce::ValueTree ("-"), rig.context);
-    handle.setUiListener (&tab);
+                       choice.modelId == firstTovinSynth ? model.tree : juce::ValueTree (rig.unusedTreeType),
+                       rig.context);
+    handle.setUiListener (&rig.tab);
     InstrumentQuestions page;
 
     if (choice.variant == 1)
