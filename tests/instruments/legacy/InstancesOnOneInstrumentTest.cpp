@@ -70,4 +70,3 @@ TEST_F (InstancesOnOneInstrument, AnInstanceWhoseDeviceTookTheRebootedInstrument
         EXPECT_TRUE (ledgerOf (adoptingAsks ? *opened : *adopting).isAskedElsewhere (patch));
     }
 }
-
