@@ -119,11 +119,35 @@ public:
     {
     }
 
-    /** `instrument` tells `sent` what it sends from now on. */
+    /** `instrument` tells `sent` what it sends from now on, and each patch question it is asked, in
+        order with what it sent (a row that answers none). */
     static void watch (SimulatedInstrument& instrument, const std::shared_ptr<SentPatches>& sent)
     {
         instrument.watchSent ([sent, &clock = instrument.getClock()] (const juce::MidiMessage& m)
                               { sent->heard (m, clock.nowMs()); });
+        instrument.addReply (
+            [sent] (const juce::MidiMessage& m)
+            {
+                sent->asked (m);
+                return false;
+            },
+            {});
+    }
+
+    /** True when a fetch of `bank` and `slot` was asked before the instrument sent its patch
+        message `number`. */
+    bool askedBefore (int bank, int slot, size_t number) const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return std::any_of (fetches.begin(), fetches.end(),
+                            [&] (const Fetch& f) { return f.bank == bank && f.slot == slot && f.sentBefore < number; });
+    }
+
+    /** A run begins: the fetches an earlier run asked name places this run's instrument was never asked for. */
+    void forgetFetches()
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        fetches.clear();
     }
 
     std::deque<Sent> lastTwo() const
@@ -151,6 +175,15 @@ public:
     }
 
 private:
+    void asked (const juce::MidiMessage& m)
+    {
+        const auto* bytes = m.getRawData();
+        if (!m.isSysEx() || m.getRawDataSize() < 9 || bytes[4] != modelId || bytes[5] != 0x17)
+            return;
+        const std::lock_guard<std::mutex> lock (mutex);
+        fetches.push_back ({ bytes[6], bytes[7], sentSoFar });
+    }
+
     void heard (const juce::MidiMessage& m, double atMs)
     {
         auto sent = read (m, atMs);
@@ -167,6 +200,13 @@ private:
     mutable std::mutex mutex;
     std::deque<Sent> last;
     size_t sentSoFar = 0;
+    /** The patch fetches asked, each with how many patch messages had been sent before it. */
+    struct Fetch
+    {
+        int bank, slot;
+        size_t sentBefore;
+    };
+    std::vector<Fetch> fetches;
 };
 
 /** One local bank as the library holds it: its items' names and records. */
@@ -236,6 +276,7 @@ public:
         beginRun (run);
         // The fetches an earlier run asked name places this run's instrument was never asked for.
         styles.forgetAsked();
+        sentPatches->forgetFetches();
         windowOpen = 0;
         ownBank = ownSlot = 0;
         ownSequence = {};
@@ -615,13 +656,17 @@ public:
             return {};
         const auto ofThePlace = [&] (const SentPatches::Sent& s)
         { return s.bank == sent->bank && s.slot == sent->slot; };
+        // A fetch of the place asked before that name came, which it may answer: one asked after
+        // it opens an answer of its own. It must be a question asked (the order is noted where the
+        // instrument's replies are looked up, which an answer given for another slot does too).
         const auto asked = styles.asked();
-        const auto fetched = std::any_of (asked.begin(), asked.end(),
-                                          [&] (const AnswerStyles::Asked& a)
-                                          {
-                                              const auto* q = a.question.getRawData();
-                                              return q[5] == 0x17 && q[6] == sent->bank && q[7] == sent->slot;
-                                          }) ||
+        const auto fetched = (sentPatches->askedBefore (sent->bank, sent->slot, last[0].number) &&
+                              std::any_of (asked.begin(), asked.end(),
+                                           [&] (const AnswerStyles::Asked& a)
+                                           {
+                                               const auto* q = a.question.getRawData();
+                                               return q[5] == 0x17 && q[6] == sent->bank && q[7] == sent->slot;
+                                           })) ||
                              std::find (namesAListTook.begin(), namesAListTook.end(),
                                         std::pair { sent->bank, sent->slot }) != namesAListTook.end();
         // An answer's name: the instrument's stored one, or another program's fetch's.
@@ -643,11 +688,13 @@ public:
     void beforeLateAnswersLeave (const Messages& late) override
     {
         auto last = sentPatches->lastTwo();
+        auto number = sentPatches->count();
         for (const auto& m : late)
         {
-            const auto sent = sentPatches->read (m, nowMs());
+            auto sent = sentPatches->read (m, nowMs());
             if (!sent)
                 continue;
+            sent->number = ++number;
             if (const auto picked = dumpReadAsPickWith (m, last, nowMs()))
                 readAsPick (*picked, m);
             last.push_back (*sent);
