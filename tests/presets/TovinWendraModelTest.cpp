@@ -69,6 +69,12 @@ bool isSequenceDumpPart (const juce::MidiMessage& m)
     return m.isSysEx() && m.getRawDataSize() > 6 && m.getRawData()[5] == 0x10;
 }
 
+/** A sequence's dump part or its name. */
+bool isSequenceMessage (const juce::MidiMessage& m)
+{
+    return isSequenceDumpPart (m) || (m.isSysEx() && m.getRawDataSize() > 6 && m.getRawData()[5] == 0x11);
+}
+
 /** Patch, sequence and name questions; a patch question names its slot in byte 7. */
 SimulatedInstrument::Matcher questionsOf (int modelId)
 {
@@ -103,6 +109,8 @@ public:
         int bank = -1, slot = -1;
         juce::MidiMessage message;
         double atMs = 0;
+        /** How many patch dumps and names the instrument had sent when it sent this one. */
+        size_t number = 0;
     };
 
     SentPatches (int modelIdToUse, int slotsPerBankToUse)
@@ -111,17 +119,48 @@ public:
     {
     }
 
-    /** `instrument` tells `sent` what it sends from now on. */
+    /** `instrument` tells `sent` what it sends from now on, and each patch question it is asked, in
+        order with what it sent (a row that answers none). */
     static void watch (SimulatedInstrument& instrument, const std::shared_ptr<SentPatches>& sent)
     {
         instrument.watchSent ([sent, &clock = instrument.getClock()] (const juce::MidiMessage& m)
                               { sent->heard (m, clock.nowMs()); });
+        instrument.addReply (
+            [sent] (const juce::MidiMessage& m)
+            {
+                sent->asked (m);
+                return false;
+            },
+            {});
+    }
+
+    /** True when a fetch of `bank` and `slot` was asked before the instrument sent its patch
+        message `number`. */
+    bool askedBefore (int bank, int slot, size_t number) const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return std::any_of (fetches.begin(), fetches.end(),
+                            [&] (const Fetch& f) { return f.bank == bank && f.slot == slot && f.sentBefore < number; });
+    }
+
+    /** A run begins: the fetches an earlier run asked name places this run's instrument was never asked for. */
+    void forgetFetches()
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        fetches.clear();
     }
 
     std::deque<Sent> lastTwo() const
     {
         const std::lock_guard<std::mutex> lock (mutex);
         return last;
+    }
+
+    /** How many patch dumps and names the instrument has sent. */
+    size_t count() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return sentSoFar;
     }
 
     /** `m` as a patch dump or name sent at `atMs`; none when it is neither. */
@@ -136,12 +175,22 @@ public:
     }
 
 private:
+    void asked (const juce::MidiMessage& m)
+    {
+        const auto* bytes = m.getRawData();
+        if (!m.isSysEx() || m.getRawDataSize() < 9 || bytes[4] != modelId || bytes[5] != 0x17)
+            return;
+        const std::lock_guard<std::mutex> lock (mutex);
+        fetches.push_back ({ bytes[6], bytes[7], sentSoFar });
+    }
+
     void heard (const juce::MidiMessage& m, double atMs)
     {
-        const auto sent = read (m, atMs);
+        auto sent = read (m, atMs);
         if (!sent)
             return;
         const std::lock_guard<std::mutex> lock (mutex);
+        sent->number = ++sentSoFar;
         last.push_back (*sent);
         if (last.size() > 2)
             last.pop_front(); // moving a message onto another would leak the bytes that one held
@@ -150,6 +199,14 @@ private:
     const int modelId, slotsPerBank;
     mutable std::mutex mutex;
     std::deque<Sent> last;
+    size_t sentSoFar = 0;
+    /** The patch fetches asked, each with how many patch messages had been sent before it. */
+    struct Fetch
+    {
+        int bank, slot;
+        size_t sentBefore;
+    };
+    std::vector<Fetch> fetches;
 };
 
 /** One local bank as the library holds it: its items' names and records. */
@@ -219,6 +276,7 @@ public:
         beginRun (run);
         // The fetches an earlier run asked name places this run's instrument was never asked for.
         styles.forgetAsked();
+        sentPatches->forgetFetches();
         windowOpen = 0;
         ownBank = ownSlot = 0;
         ownSequence = {};
@@ -244,10 +302,17 @@ public:
         checkCurrentSequence (run, state(), "");
         auto* otherHandle = other != nullptr ? other->findHandle() : nullptr;
         auto* second = otherHandle != nullptr ? dynamic_cast<State*> (otherHandle->getState()) : nullptr;
-        if (second != nullptr && otherHeardOwnPatch)
-            checkCurrent (run, *second, "the second instance: ");
-        if (second != nullptr && otherHeardOwnSequence)
-            checkCurrentSequence (run, *second, "the second instance: ");
+        if (second != nullptr)
+        {
+            if (otherHeardOwnPatch)
+                checkCurrent (run, *second, "the second instance: ");
+            else
+                checkNoneCurrent (run, *second);
+            if (otherHeardOwnSequence)
+                checkCurrentSequence (run, *second, "the second instance: ");
+            else
+                checkNoSequenceCurrent (run, *second);
+        }
         checkLocalBanks (run);
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReport());
@@ -264,7 +329,28 @@ public:
     void afterOtherInstanceOpens() override
     {
         otherHeardOwnPatch = otherHeardOwnSequence = false;
-        otherOpenedAtMs = nowMs();
+        sentBeforeOtherOpened = sentPatches->count();
+    }
+
+    /** An instance that heard no report of the instrument's patch takes none as current: it holds
+        the name it opened with, or the instrument's own where it heard that name alone. */
+    void checkNoneCurrent (ModelRun& run, State& second)
+    {
+        run.check (second.patchName == "Patch 0" || second.patchName == ownName,
+                   "the second instance, having heard no report of the instrument's, takes no patch as current: " +
+                       second.patchName);
+    }
+
+    /** So with sequences: it holds none, or the instrument's own where it heard that name alone. */
+    void checkNoSequenceCurrent (ModelRun& run, State& second)
+    {
+        if constexpr (std::is_same_v<State, Wendra>)
+            run.check (second.sequenceName.isEmpty() || second.sequenceName == ownSequence.name,
+                       "the second instance, having heard no sequence report of the instrument's, takes none as "
+                       "current: " +
+                           second.sequenceName);
+        else
+            juce::ignoreUnused (run, second);
     }
 
     /** The instance's current sequence is what the instrument last reported as its own, once it
@@ -390,17 +476,31 @@ public:
     {
         if (!std::is_same_v<State, Wendra>)
             return run.note ("the model keeps no sequences");
-        // A dump's parts name no slot: the instrument ends the dump it is sending before it reports.
-        if (styles.holdsLate (isSequenceDumpPart))
-        {
-            run.note ("the dump under way first");
-            lateAnswersArrive (run);
-        }
-        const auto [bank, slot] = pickedPlace (run, ownSequence.bank, ownSequence.slot, model.deviceBanks, 16);
+        // An answer not yet begun (its name held too) may come after the pick.
+        const auto firstHeld = endSequenceDumpUnderWay (run);
+        // Often the very slot whose name the instrument holds back, a fetch's or a list's.
+        const auto awaited = firstHeld && !isSequenceDumpPart (*firstHeld) && run.oneIn (2);
+        const auto [bank, slot] =
+            awaited ? std::pair<int, int> { firstHeld->getRawData()[6] >> 4, firstHeld->getRawData()[6] & 15 }
+                    : pickedPlace (run, ownSequence.bank, ownSequence.slot, model.deviceBanks, 16);
+        if (awaited)
+            run.note ("the slot whose name is held back");
         ownSequence = { bank, slot, run.below (128), "Seq " + juce::String (bank) + "-" + juce::String (slot) };
         run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) + ", settings from " +
                   juce::String (ownSequence.shift));
         reportOwnSequence (run);
+    }
+
+    /** A dump's parts name no slot: the instrument ends the sequence dump it is sending before it
+        sends another. Returns the first sequence message it still holds back, if any. */
+    std::optional<juce::MidiMessage> endSequenceDumpUnderWay (ModelRun& run)
+    {
+        const auto firstHeld = styles.firstHeldLate (isSequenceMessage);
+        if (!firstHeld || !isSequenceDumpPart (*firstHeld))
+            return firstHeld;
+        run.note ("the dump under way first");
+        lateAnswersArrive (run);
+        return styles.firstHeldLate (isSequenceMessage);
     }
 
     void reportOwnSequence (ModelRun& run)
@@ -507,6 +607,7 @@ public:
         if (std::is_same_v<State, Wendra> && run.oneIn (2))
         {
             run.note ("sequence " + juce::String (bank) + "-" + juce::String (slot));
+            endSequenceDumpUnderWay (run);
             answer = Dumps::wendraSequenceDump (Dumps::patternBytes (Dumps::wendraNotesSize, slot),
                                                 Dumps::patternBytes (Dumps::wendraSettingsSize, bank), 250);
             answer.insert (answer.begin(), Dumps::wendraName (0x11, bank, slot, name.toStdString()));
@@ -555,13 +656,17 @@ public:
             return {};
         const auto ofThePlace = [&] (const SentPatches::Sent& s)
         { return s.bank == sent->bank && s.slot == sent->slot; };
+        // A fetch of the place asked before that name came, which it may answer: one asked after
+        // it opens an answer of its own. It must be a question asked (the order is noted where the
+        // instrument's replies are looked up, which an answer given for another slot does too).
         const auto asked = styles.asked();
-        const auto fetched = std::any_of (asked.begin(), asked.end(),
-                                          [&] (const AnswerStyles::Asked& a)
-                                          {
-                                              const auto* q = a.question.getRawData();
-                                              return q[5] == 0x17 && q[6] == sent->bank && q[7] == sent->slot;
-                                          }) ||
+        const auto fetched = (sentPatches->askedBefore (sent->bank, sent->slot, last[0].number) &&
+                              std::any_of (asked.begin(), asked.end(),
+                                           [&] (const AnswerStyles::Asked& a)
+                                           {
+                                               const auto* q = a.question.getRawData();
+                                               return q[5] == 0x17 && q[6] == sent->bank && q[7] == sent->slot;
+                                           })) ||
                              std::find (namesAListTook.begin(), namesAListTook.end(),
                                         std::pair { sent->bank, sent->slot }) != namesAListTook.end();
         // An answer's name: the instrument's stored one, or another program's fetch's.
@@ -583,11 +688,13 @@ public:
     void beforeLateAnswersLeave (const Messages& late) override
     {
         auto last = sentPatches->lastTwo();
+        auto number = sentPatches->count();
         for (const auto& m : late)
         {
-            const auto sent = sentPatches->read (m, nowMs());
+            auto sent = sentPatches->read (m, nowMs());
             if (!sent)
                 continue;
+            sent->number = ++number;
             if (const auto picked = dumpReadAsPickWith (m, last, nowMs()))
                 readAsPick (*picked, m);
             last.push_back (*sent);
@@ -601,7 +708,7 @@ public:
     void readAsPick (const SentPatches::Sent& dump, const juce::MidiMessage& name)
     {
         const auto sent = sentPatches->read (name, nowMs());
-        otherHeardOwnPatch = otherHeardOwnPatch || dump.atMs > otherOpenedAtMs;
+        otherHeardOwnPatch = otherHeardOwnPatch || dump.number > sentBeforeOtherOpened;
         ownBank = sent->bank;
         ownSlot = sent->slot;
         ownName = juce::String ((const char*) name.getRawData() + patchValuesFrom,
@@ -747,8 +854,8 @@ public:
     std::shared_ptr<Library> library;
     int ownBank = 0, ownSlot = 0, ownShift = 0;
     bool otherHeardOwnPatch = true, otherHeardOwnSequence = true;
-    /** When the second instance last opened. */
-    double otherOpenedAtMs = 0;
+    /** How many patch dumps and names the instrument had sent when the second instance last opened. */
+    size_t sentBeforeOtherOpened = 0;
     /** The places whose name of another program's fetch a list waiting for that slot took. */
     std::vector<std::pair<int, int>> namesAListTook;
     juce::String ownName;

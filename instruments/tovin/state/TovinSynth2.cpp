@@ -52,7 +52,14 @@ TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
     {
-        if (!formerName.empty())
+        // With none heard before it, a lone name that proved an answer's leaves no patch's name
+        // known, as when the state object began: it is no report of what the instrument plays.
+        if (formerName.empty())
+        {
+            patchName = noPatchName;
+            patchBank = patchSlot = 0;
+        }
+        else
             takePatchName (Message (juce::MidiMessage (formerName.data(), (int) formerName.size(), 0.0)));
     };
     patchReports.onHeldDumpIsOwn = [this]

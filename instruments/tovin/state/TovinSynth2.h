@@ -38,7 +38,9 @@ public:
     const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
     juce::Array<juce::uint16> patchImage;
-    juce::String patchName { "Patch 0" };
+    /** The name held while no report of the instrument's patch is known. */
+    static inline const juce::String noPatchName { "Patch 0" };
+    juce::String patchName { noPatchName };
     int patchBank = 0;
     int patchSlot = 0;
     const juce::String modelName;

@@ -95,7 +95,14 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
     {
-        if (!formerName.empty())
+        // With none heard before it, a lone name that proved an answer's leaves no patch's name
+        // known, as when the state object began: it is no report of what the instrument plays.
+        if (formerName.empty())
+        {
+            patchName = noPatchName;
+            patchBank = patchSlot = 0;
+        }
+        else
             takePatchName (formerName.data(), (int) formerName.size());
     };
     patchReports.onHeldDumpIsOwn = [this] { takePatchDump (heldDump.data()); };

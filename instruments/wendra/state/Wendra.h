@@ -53,7 +53,9 @@ public:
     const juce::Array<juce::uint8>& answeredSequenceSettings() const { return answeredDump.settings(); }
 
     juce::Array<juce::int16> patchImage;
-    juce::String patchName { "Patch 0" };
+    /** The name held while no report of the instrument's patch is known. */
+    static inline const juce::String noPatchName { "Patch 0" };
+    juce::String patchName { noPatchName };
     int patchBank = 0;
     int patchSlot = 0;
 

@@ -736,3 +736,46 @@ TEST (WendraState, TheSlotTwoFetchesAwaitPickedTwiceStaysTheInstrumentsOwnBehind
     theSlotTwoFetchesAwaitPickedTwiceBeforeTheirAnswers<WendraPatches>();
     theSlotTwoFetchesAwaitPickedTwiceBeforeTheirAnswers<Synth2Patches>();
 }
+
+namespace
+{
+/** Another program fetches `bank`-`slot` (its name, then its dump) `fetches` times while nothing
+    is asked here; the first instance heard the instrument's own 1-3 ("Own") before, or nothing. */
+template <typename Patches>
+void anotherProgramsFetchInInstancesThatHeardNone (bool heardOwn, int bank, int slot, int fetches)
+{
+    SCOPED_TRACE (std::string (Patches::family) + (heardOwn ? ", own patch heard first" : ", none heard") + ", slot " +
+                  std::to_string (bank) + "-" + std::to_string (slot) + ", fetched " + std::to_string (fetches) +
+                  " times");
+    typename Patches::Rig r;
+    if (heardOwn)
+        ASSERT_TRUE (r.play ({ Patches::dump (1, 3, 42), Patches::name (1, 3, "Own") }));
+    auto& other = r.openAnotherInstance();
+    for (int i = 0; i < fetches; ++i)
+        ASSERT_TRUE (r.play ({ Patches::name (bank, slot, "Fetched"), Patches::dump (bank, slot, 9) }));
+    r.rig.clock.advance (WendraPatchReports::lateWithinMs + 50);
+
+    for (const auto* state : { r.state, other.state })
+    {
+        const auto heard = heardOwn && state == r.state;
+        SCOPED_TRACE (state == r.state ? "the first instance" : "the second instance");
+        EXPECT_EQ (state->patchName, heard ? juce::String ("Own") : state->noPatchName);
+        EXPECT_EQ (std::make_pair (state->patchBank, state->patchSlot),
+                   heard ? std::make_pair (1, 3) : std::make_pair (0, 0));
+    }
+}
+} // namespace
+
+TEST (WendraState, AnotherProgramsFetchTakesNoPatchAsCurrentInAnInstanceThatHeardNoneOfTheInstruments)
+{
+    // The name first read as current proves an answer's once its dump follows: an instance that
+    // heard the instrument's own patch takes that again; one that opened after it, or heard none,
+    // holds no patch's name, as when it opened.
+    for (const auto heardOwn : { true, false })
+        for (const auto& [bank, slot] : { std::pair { 0, 0 }, std::pair { 7, 7 } })
+            for (const auto fetches : { 1, 2 })
+            {
+                anotherProgramsFetchInInstancesThatHeardNone<WendraPatches> (heardOwn, bank, slot, fetches);
+                anotherProgramsFetchInInstancesThatHeardNone<Synth2Patches> (heardOwn, bank, slot, fetches);
+            }
+}

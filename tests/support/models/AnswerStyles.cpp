@@ -77,10 +77,12 @@ bool AnswerStyles::holdsLate() const
     return !late.empty();
 }
 
-bool AnswerStyles::holdsLate (const SimulatedInstrument::Matcher& matches) const
+std::optional<juce::MidiMessage> AnswerStyles::firstHeldLate (const SimulatedInstrument::Matcher& matches) const
 {
     const std::lock_guard<std::mutex> lock (mutex);
-    return std::any_of (late.begin(), late.end(), [&] (const Held& held) { return matches (held.answer); });
+    const auto first =
+        std::find_if (late.begin(), late.end(), [&] (const Held& held) { return matches (held.answer); });
+    return first != late.end() ? std::optional (first->answer) : std::nullopt;
 }
 
 std::vector<juce::MidiMessage> AnswerStyles::takeLate()

@@ -68,8 +68,8 @@ public:
 
     /** Whether answers are held back. */
     bool holdsLate() const;
-    /** Whether a message held back is one `matches` takes. */
-    bool holdsLate (const SimulatedInstrument::Matcher& matches) const;
+    /** The first message held back that `matches` takes; none while none is. */
+    std::optional<juce::MidiMessage> firstHeldLate (const SimulatedInstrument::Matcher& matches) const;
 
     /** The late answers held so far and still due, in order; they and those held too long are
         forgotten here. */
