@@ -315,6 +315,16 @@ bool OwedAnswers::awaitsNextInOrder (Question answer)
                         [&] (const Entry& e) { return e.order.applies() && fits (e, answer); });
 }
 
+bool OwedAnswers::repeatsAListsFirstName (Question answer, BytesView message) const
+{
+    return std::any_of (entries.begin(), entries.end(),
+                        [&] (const Entry& e)
+                        {
+                            return e.order.applies() && fits (e.question, answer) && e.order.first == answer.slot &&
+                                   e.order.next != answer.slot && !e.firstOfList.empty() && message == e.firstOfList;
+                        });
+}
+
 bool OwedAnswers::owesAnything()
 {
     expire();

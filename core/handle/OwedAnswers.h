@@ -233,6 +233,11 @@ public:
     /** True while a list asked in slot order (`askInOrder`) waits for `answer`'s slot next. */
     bool awaitsNextInOrder (Question answer);
 
+    /** True when `message`, a name of `answer`'s slot, is byte for byte the first name a list asked
+        here in slot order took, while that list awaits a later slot: the list's answer begun again,
+        or its copy. Ends nothing. */
+    bool repeatsAListsFirstName (Question answer, BytesView message) const;
+
     /** True when a question asked `where` is open that `answer` fits and that nothing has met
         yet: it still awaits the first message of its answer (a fetch, its name). Judged as of
         `message`, the one this ledger reads: another instance's question that this very message
