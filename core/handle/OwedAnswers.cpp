@@ -26,8 +26,9 @@ bool fits (const OwedAnswers::Entry& entry, const OwedAnswers::Question& answere
     is the instrument's own report. */
 bool opensAListCopy (const OwedAnswers::Entry& list, const OwedAnswers::Question& answer, const OwedBytesView& message)
 {
-    return answer.slot != list.order.first || list.order.next != list.order.first || list.firstOfList.empty() ||
-           message.empty() || message == list.firstOfList;
+    const auto& first = list.listReads.first();
+    return answer.slot != list.order.first || list.order.next != list.order.first || first.empty() || message.empty() ||
+           message == first;
 }
 
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
@@ -163,12 +164,9 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     entry.deadlineMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     entry.answered = answered;
     if (!answered)
-    {
         entry.answer.clear();
-        entry.firstOfList.clear();
-    }
     entry.order.next = entry.order.first; // a list's copy comes from its first slot again
-    entry.listReads.startAgain();
+    entry.listReads.ended (answered);
     entry.ifUnanswered = nullptr;
     firstEchoEndsMs = std::min (firstEchoEndsMs, entry.deadlineMs);
     ended.push_back (std::move (entry));
@@ -264,8 +262,8 @@ void OwedAnswers::keep (Entry& entry, BytesView message)
 void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
 {
     record.listReads.took (slot, readingNumber);
-    if (slot == record.order.first && record.firstOfList.empty())
-        record.firstOfList = message.copy();
+    if (slot == record.order.first)
+        record.listReads.firstCameIn (message);
     // A neighbour may read an answered list's copy after this ledger: the record stays for it,
     // taking no more copy past its last slot. A list answered late is answered now: its copy may
     // follow from its first slot, as an answered list's may.
@@ -275,7 +273,7 @@ void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
     {
         record.answered = true;
         record.order.next = record.order.first;
-        record.listReads.startAgain();
+        record.listReads.ended (true);
     }
 }
 
@@ -321,7 +319,8 @@ bool OwedAnswers::repeatsAListsFirstName (Question answer, BytesView message) co
                         [&] (const Entry& e)
                         {
                             return e.order.applies() && fits (e.question, answer) && e.order.first == answer.slot &&
-                                   e.order.next != answer.slot && !e.firstOfList.empty() && message == e.firstOfList;
+                                   e.order.next != answer.slot && !e.listReads.first().empty() &&
+                                   message == e.listReads.first();
                         });
 }
 
@@ -417,7 +416,7 @@ OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, Byte
             if (!message.empty() && !entry->order.applies())
                 keep (*entry, message);
             else if (!message.empty() && entry->order.next == entry->order.first)
-                entry->firstOfList = message.copy();
+                entry->listReads.firstCameIn (message);
             const auto match = matchOf (*entry);
             if (entry->order.applies())
                 entry->listReads.took (reading->answer.slot, readingNumber);

@@ -386,12 +386,9 @@ public:
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
-        /** For a list in slot order: the number of the message each of its slots came in, and
-            where each neighbour reading it ahead stands. */
+        /** For a list in slot order: the number of the message each of its slots came in, the
+            name its first slot came with, and where each neighbour reading it ahead stands. */
         OwedListReads listReads;
-        /** For a list in slot order: the message its first slot came in, which tells its copy
-            from the instrument's own report of that slot. */
-        Bytes firstOfList;
         /** For a write's acknowledgement: the message written. */
         Bytes written;
         /** It awaits an acknowledgement of something sent, not a read (`awaitAcknowledgement`). */

@@ -27,12 +27,25 @@ public:
     /** The list (or its copy) took its name of `slot` with the message numbered `number`. */
     void took (int slot, long number) { slots.push_back ({ slot, number }); }
 
+    /** The list's first slot came with `message`, taken by the list or read ahead of it: its copy
+        opens with the same name, and another name of that slot is the instrument's own report. */
+    template <typename View>
+    void firstCameIn (const View& message)
+    {
+        if (firstName.empty())
+            firstName = message.copy();
+    }
+    const Bytes& first() const { return firstName; }
+
     /** The list ended: its copy, should it come, begins from its first slot again, and only a
-        reader ahead in the copy is still ahead. */
-    void startAgain()
+        reader ahead in the copy is still ahead. Ended unanswered, its late answer brings its own
+        first name. */
+    void ended (bool answered)
     {
         ahead.erase (std::remove_if (ahead.begin(), ahead.end(), [] (const Ahead& a) { return !a.inCopy; }),
                      ahead.end());
+        if (!answered)
+            firstName.clear();
     }
 
     /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
@@ -47,11 +60,13 @@ public:
         const auto read = readAhead (reader, messageNumber, slot, message, next, first, last);
         if (read != AheadRead::next && read != AheadRead::copyBegins)
             return read == AheadRead::again;
+        if (slot == first)
+            firstCameIn (message);
         auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
         if (a == ahead.end())
-            ahead.push_back ({ reader, slot, messageNumber, slot == first ? Bytes (message.copy()) : Bytes(), false });
+            ahead.push_back ({ reader, slot, messageNumber, false });
         else
-            *a = { reader, slot, messageNumber, std::move (a->firstName), a->inCopy || read == AheadRead::copyBegins };
+            *a = { reader, slot, messageNumber, a->inCopy || read == AheadRead::copyBegins };
         return true;
     }
     /** `readsName` as a judgement only: nothing is noted as read. */
@@ -106,7 +121,7 @@ private:
             return a->slot == slot ? AheadRead::again : AheadRead::no;
         // Past its last slot, the list's copy begins again from its first, with the same first name.
         const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
-                                (a->firstName.empty() || message.empty() || message == a->firstName);
+                                (firstName.empty() || message.empty() || message == firstName);
         const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
         if (!copyBegins && (slot != expected || slot > last))
             return AheadRead::no;
@@ -123,11 +138,11 @@ private:
         const void* reader;
         int slot;
         long messageNumber;
-        Bytes firstName; // the list's first name, read ahead
-        bool inCopy;     // ahead in the list's copy
+        bool inCopy; // ahead in the list's copy
     };
     std::vector<Slot> slots;
     std::vector<Ahead> ahead;
+    Bytes firstName;
 };
 
 /** For an answer a ledger kept (the messages a question was answered with), while other instances
