@@ -122,7 +122,8 @@ private:
         // Past its last slot, the list's copy begins again from its first, with the same first name.
         const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
                                 (firstName.empty() || message.empty() || message == firstName);
-        const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
+        // Ahead in the copy, the list's own next slot is no more the reader's: the copy's is.
+        const auto expected = a == ahead.end() ? next : a->inCopy ? a->slot + 1 : std::max (next, a->slot + 1);
         if (!copyBegins && (slot != expected || slot > last))
             return AheadRead::no;
         return copyBegins ? AheadRead::copyBegins : AheadRead::next;

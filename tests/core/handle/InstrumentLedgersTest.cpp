@@ -466,7 +466,7 @@ TEST (InstrumentLedgers, AListsCopyOpensWithTheNameItsFirstSlotCameWithInAnInsta
     for (int slot = 0; slot <= lastSlot; ++slot)
         messages.emplace_back (slot, nameOf (slot, 'A'));
 
-    for (const size_t readAheadFrom : { 0u, 1u })
+    for (const size_t readAheadFrom : { 0u, 1u, 2u })
     {
         SCOPED_TRACE ("read ahead from slot " + std::to_string (readAheadFrom));
         ManualClock clock;
