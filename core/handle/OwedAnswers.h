@@ -452,15 +452,26 @@ private:
     static bool askedBefore (const Entry& entry, const OwedAnswers& reader);
     /** The number of the instrument's last message, read here or by a neighbour first. */
     long lastNumbered() const;
-    /** `isAskedElsewhere` from the side of `ledger`, which may have asked, `reader` the one that
-        asks (a const `ledger` notes no read). */
-    template <typename Ledger>
-    static bool asked (Ledger& ledger, Question answer, BytesView message, const OwedAnswers& reader);
-    /** Whether `reader` reads `message` as one of the messages `record` was answered with (each
+    /** The record of another instance's ledger that a message read here is found to belong to
+        (none: null), and how: as a list's name, or as the message `index` of a kept answer that
+        ledger took `taken` times; neither for an open question or a late answer of its form. */
+    struct ReadElsewhere
+    {
+        Entry* record = nullptr;
+        OwedListReads::Read name = OwedListReads::Read::no;
+        bool ofTheAnswer = false;
+        size_t index = 0;
+        int taken = 0;
+    };
+    /** The judgement of `isAskedElsewhere`: whose record `answer`, read here now, belongs to. */
+    ReadElsewhere askedElsewhere (Question answer, BytesView message) const;
+    /** Notes that this ledger read the message as `read` found, so that the same bytes again are
+        judged as the next message. */
+    void noteRead (const ReadElsewhere& read, Question answer, BytesView message);
+    /** Whether `message` is read here as one of the messages `record` was answered with (each
         copied since taken twice, its copy's next one still due unless it came; none kept: any
-        message of its form, once). A const `record` notes no read. */
-    template <typename Record>
-    static bool readsAnswer (const OwedAnswers& reader, BytesView message, Record& record);
+        message of its form, once), set in `found`. */
+    bool readsAnswer (BytesView message, const Entry& record, ReadElsewhere& found) const;
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
