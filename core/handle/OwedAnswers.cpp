@@ -26,8 +26,9 @@ bool fits (const OwedAnswers::Entry& entry, const OwedAnswers::Question& answere
     is the instrument's own report. */
 bool opensAListCopy (const OwedAnswers::Entry& list, const OwedAnswers::Question& answer, const OwedBytesView& message)
 {
-    return answer.slot != list.order.first || list.order.next != list.order.first || list.firstOfList.empty() ||
-           message.empty() || message == list.firstOfList;
+    const auto& first = list.listReads.first();
+    return answer.slot != list.order.first || list.order.next != list.order.first || first.empty() || message.empty() ||
+           message == first;
 }
 
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
@@ -163,12 +164,9 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     entry.deadlineMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     entry.answered = answered;
     if (!answered)
-    {
         entry.answer.clear();
-        entry.firstOfList.clear();
-    }
     entry.order.next = entry.order.first; // a list's copy comes from its first slot again
-    entry.listReads.startAgain();
+    entry.listReads.ended (answered);
     entry.ifUnanswered = nullptr;
     firstEchoEndsMs = std::min (firstEchoEndsMs, entry.deadlineMs);
     ended.push_back (std::move (entry));
@@ -264,8 +262,8 @@ void OwedAnswers::keep (Entry& entry, BytesView message)
 void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
 {
     record.listReads.took (slot, readingNumber);
-    if (slot == record.order.first && record.firstOfList.empty())
-        record.firstOfList = message.copy();
+    if (slot == record.order.first)
+        record.listReads.firstCameIn (message);
     // A neighbour may read an answered list's copy after this ledger: the record stays for it,
     // taking no more copy past its last slot. A list answered late is answered now: its copy may
     // follow from its first slot, as an answered list's may.
@@ -275,7 +273,7 @@ void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
     {
         record.answered = true;
         record.order.next = record.order.first;
-        record.listReads.startAgain();
+        record.listReads.ended (true);
     }
 }
 
@@ -313,6 +311,17 @@ bool OwedAnswers::awaitsNextInOrder (Question answer)
     expire();
     return std::any_of (entries.begin(), entries.end(),
                         [&] (const Entry& e) { return e.order.applies() && fits (e, answer); });
+}
+
+bool OwedAnswers::repeatsAListsFirstName (Question answer, BytesView message) const
+{
+    return std::any_of (entries.begin(), entries.end(),
+                        [&] (const Entry& e)
+                        {
+                            return e.order.applies() && fits (e.question, answer) && e.order.first == answer.slot &&
+                                   e.order.next != answer.slot && !e.listReads.first().empty() &&
+                                   message == e.listReads.first();
+                        });
 }
 
 bool OwedAnswers::owesAnything()
@@ -407,7 +416,7 @@ OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, Byte
             if (!message.empty() && !entry->order.applies())
                 keep (*entry, message);
             else if (!message.empty() && entry->order.next == entry->order.first)
-                entry->firstOfList = message.copy();
+                entry->listReads.firstCameIn (message);
             const auto match = matchOf (*entry);
             if (entry->order.applies())
                 entry->listReads.took (reading->answer.slot, readingNumber);
@@ -443,65 +452,86 @@ bool OwedAnswers::anyKept (Ledger& ledger, Says&& says)
                         [&] (auto& e) { return e.deadlineMs > now && says (e, false); });
 }
 
-template <typename Ledger>
-bool OwedAnswers::asked (Ledger& ledger, Question answer, BytesView message, const OwedAnswers& reader)
+OwedAnswers::ReadElsewhere OwedAnswers::askedElsewhere (Question answer, BytesView message) const
 {
-    return anyKept (
-        ledger,
-        [&] (auto& e, bool open)
-        {
-            if (!fits (e.question, answer) || !askedBefore (e, reader))
-                return false;
-            // Still open: this ledger may read the message after the neighbour. (Past its wait, not
-            // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
-            // that the neighbour has yet to read, and those the neighbour reads ahead of it.
-            if (open)
-                return !e.order.applies() || e.listReads.readsName (&reader, reader.readingNumber, answer.slot, message,
-                                                                    e.order.next, e.order.first, e.order.last);
-            // Ended lately: unanswered (its answer comes late or split), or answered by this
-            // message's bytes. A list's names are read as it took them, each once; so is a copy or
-            // late answer this ledger took.
-            if (e.echoed)
-                return readsAnswer (reader, message, e);
-            // Its late answer, or the rest of one; a list's in slot order comes from the slot it
-            // awaits, as its copy would.
-            if (!e.answered && !e.order.applies())
-                return true;
-            // A list's copy or late answer: each name as it took it, or the next one it awaits.
-            return e.order.applies()
-                       ? e.listReads.readsName (&reader, reader.readingNumber, answer.slot, message,
-                                                opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
-                                                e.order.first, e.order.last)
-                       : readsAnswer (reader, message, e);
-        });
+    ReadElsewhere found;
+    const auto foundIn = [&] (OwedAnswers& other)
+    {
+        return anyKept (other,
+                        [&] (Entry& e, bool open)
+                        {
+                            if (!fits (e.question, answer) || !askedBefore (e, *this))
+                                return false;
+                            found = { &e };
+                            const auto readsName = [&] (int next)
+                            {
+                                found.name = e.listReads.judge (this, readingNumber, answer.slot, message, next,
+                                                                e.order.first, e.order.last);
+                                return found.name != OwedListReads::Read::no;
+                            };
+                            // Still open: this ledger may read the message after the neighbour. (Past its wait,
+                            // not yet ended, it is as one ended unanswered.) A list in slot order owns the names
+                            // it took that the neighbour has yet to read, and those read here ahead of it.
+                            if (open)
+                                return !e.order.applies() || readsName (e.order.next);
+                            // Ended lately: unanswered (its answer comes late or split), or answered by this
+                            // message's bytes. A list's names are read as it took them, each once; so is a
+                            // copy or late answer the neighbour took.
+                            if (e.echoed)
+                                return readsAnswer (message, e, found);
+                            // Its late answer, or the rest of one; a list's in slot order comes from the slot it
+                            // awaits, as its copy would.
+                            if (!e.answered && !e.order.applies())
+                                return true;
+                            // A list's copy or late answer: each name as it took it, or the next one it awaits.
+                            return e.order.applies()
+                                       ? readsName (opensAListCopy (e, answer, message) ? e.order.next : any)
+                                       : readsAnswer (message, e, found);
+                        });
+    };
+    return anyNeighbour (foundIn) ? found : ReadElsewhere {};
 }
 
-template <typename Record>
-bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, Record& record)
+void OwedAnswers::noteRead (const ReadElsewhere& read, Question answer, BytesView message)
+{
+    auto& record = *read.record;
+    record.listReads.noteRead (this, readingNumber, answer.slot, message, record.order.first, read.name);
+    if (read.ofTheAnswer)
+        record.answerReads.noteRead (this, readingNumber, read.index, read.taken);
+}
+
+bool OwedAnswers::readsAnswer (BytesView message, const Entry& record, ReadElsewhere& found) const
 {
     const auto& answer = record.answer;
-    auto& reads = record.answerReads;
+    const auto reads = [&] (size_t index, int taken, size_t copyAt)
+    {
+        found.index = index;
+        found.taken = taken;
+        return found.ofTheAnswer = record.answerReads.reads (this, readingNumber, index, taken, copyAt);
+    };
     // Once its copy came, every message was taken twice and no more is due.
     const auto copied = record.echoed ? answer.size() : record.copied;
     // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
     if (answer.empty())
-        return reads.reads (&reader, reader.readingNumber, 0, 1, 1);
+        return reads (0, 1, 1);
     // The messages before where the copy stands were taken twice: as the answer, then as its copy.
     for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
-        if (message == answer[index] &&
-            reads.reads (&reader, reader.readingNumber, index, index < copied ? 2 : 1, copied))
+        if (message == answer[index] && reads (index, index < copied ? 2 : 1, copied))
             return true;
     return false;
 }
 
 bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
 {
-    return anyNeighbour ([&] (OwedAnswers& other) { return asked (other, answer, message, *this); });
+    const auto read = askedElsewhere (answer, message);
+    if (read.record != nullptr)
+        noteRead (read, answer, message);
+    return read.record != nullptr;
 }
 
 bool OwedAnswers::wouldBeAskedElsewhere (Question answer, BytesView message) const
 {
-    return anyNeighbour ([&] (const OwedAnswers& other) { return asked (other, answer, message, *this); });
+    return askedElsewhere (answer, message).record != nullptr;
 }
 
 bool OwedAnswers::isListsNameElsewhere (Question answer) const

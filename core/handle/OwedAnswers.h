@@ -233,6 +233,11 @@ public:
     /** True while a list asked in slot order (`askInOrder`) waits for `answer`'s slot next. */
     bool awaitsNextInOrder (Question answer);
 
+    /** True when `message`, a name of `answer`'s slot, is byte for byte the first name a list asked
+        here in slot order took, while that list awaits a later slot: the list's answer begun again,
+        or its copy. Ends nothing. */
+    bool repeatsAListsFirstName (Question answer, BytesView message) const;
+
     /** True when a question asked `where` is open that `answer` fits and that nothing has met
         yet: it still awaits the first message of its answer (a fetch, its name). Judged as of
         `message`, the one this ledger reads: another instance's question that this very message
@@ -381,12 +386,9 @@ public:
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
-        /** For a list in slot order: the number of the message each of its slots came in, and
-            where each neighbour reading it ahead stands. */
+        /** For a list in slot order: the number of the message each of its slots came in, the
+            name its first slot came with, and where each neighbour reading it ahead stands. */
         OwedListReads listReads;
-        /** For a list in slot order: the message its first slot came in, which tells its copy
-            from the instrument's own report of that slot. */
-        Bytes firstOfList;
         /** For a write's acknowledgement: the message written. */
         Bytes written;
         /** It awaits an acknowledgement of something sent, not a read (`awaitAcknowledgement`). */
@@ -450,15 +452,26 @@ private:
     static bool askedBefore (const Entry& entry, const OwedAnswers& reader);
     /** The number of the instrument's last message, read here or by a neighbour first. */
     long lastNumbered() const;
-    /** `isAskedElsewhere` from the side of `ledger`, which may have asked, `reader` the one that
-        asks (a const `ledger` notes no read). */
-    template <typename Ledger>
-    static bool asked (Ledger& ledger, Question answer, BytesView message, const OwedAnswers& reader);
-    /** Whether `reader` reads `message` as one of the messages `record` was answered with (each
+    /** The record of another instance's ledger that a message read here is found to belong to
+        (none: null), and how: as a list's name, or as the message `index` of a kept answer that
+        ledger took `taken` times; neither for an open question or a late answer of its form. */
+    struct ReadElsewhere
+    {
+        Entry* record = nullptr;
+        OwedListReads::Read name = OwedListReads::Read::no;
+        bool ofTheAnswer = false;
+        size_t index = 0;
+        int taken = 0;
+    };
+    /** The judgement of `isAskedElsewhere`: whose record `answer`, read here now, belongs to. */
+    ReadElsewhere askedElsewhere (Question answer, BytesView message) const;
+    /** Notes that this ledger read the message as `read` found, so that the same bytes again are
+        judged as the next message. */
+    void noteRead (const ReadElsewhere& read, Question answer, BytesView message);
+    /** Whether `message` is read here as one of the messages `record` was answered with (each
         copied since taken twice, its copy's next one still due unless it came; none kept: any
-        message of its form, once). A const `record` notes no read. */
-    template <typename Record>
-    static bool readsAnswer (const OwedAnswers& reader, BytesView message, Record& record);
+        message of its form, once), set in `found`. */
+    bool readsAnswer (BytesView message, const Entry& record, ReadElsewhere& found) const;
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;

@@ -5,7 +5,6 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 /** For a list of names asked in slot order while other instances on the instrument listen beside
@@ -27,40 +26,77 @@ public:
     /** The list (or its copy) took its name of `slot` with the message numbered `number`. */
     void took (int slot, long number) { slots.push_back ({ slot, number }); }
 
+    /** The list's first slot came with `message`, taken by the list or read ahead of it: its copy
+        opens with the same name, and another name of that slot is the instrument's own report. */
+    template <typename View>
+    void firstCameIn (const View& message)
+    {
+        if (firstName.empty())
+            firstName = message.copy();
+    }
+    const Bytes& first() const { return firstName; }
+
     /** The list ended: its copy, should it come, begins from its first slot again, and only a
-        reader ahead in the copy is still ahead. */
-    void startAgain()
+        reader ahead in the copy is still ahead. Ended unanswered, its late answer brings its own
+        first name. */
+    void ended (bool answered)
     {
         ahead.erase (std::remove_if (ahead.begin(), ahead.end(), [] (const Ahead& a) { return !a.inCopy; }),
                      ahead.end());
+        if (!answered)
+            firstName.clear();
     }
 
-    /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
-        list's name of `slot`, noted as read by it. `next` is the slot the list (or its copy) awaits
-        (none once it ended), `first` and `last` its first and last ones. */
+    /** What the message a reader reads now is to the list: none of it, the name the list took
+        with it, one the reader read already as this message, the next name read ahead of the list,
+        or the first of the list's copy read ahead. */
+    enum class Read
+    {
+        no,
+        taken,
+        again,
+        next,
+        copyBegins,
+    };
+
+    /** What the message `reader` reads now (its `messageNumber`, `message` its bytes) is to this
+        list as its name of `slot`; nothing is noted (`noteRead`). `next` is the slot the list (or
+        its copy) awaits (none once it ended), `first` and `last` its first and last ones. */
     template <typename View>
-    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
-                    int last)
+    Read judge (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
+                int last) const
     {
         if (readsTakenName (messageNumber, slot))
-            return true;
-        const auto read = readAhead (reader, messageNumber, slot, message, next, first, last);
-        if (read != AheadRead::next && read != AheadRead::copyBegins)
-            return read == AheadRead::again;
+            return Read::taken;
+        if (next < 0)
+            return Read::no;
+        auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
+        if (a != ahead.end() && a->messageNumber == messageNumber)
+            return a->slot == slot ? Read::again : Read::no;
+        // Past its last slot, the list's copy begins again from its first, with the same first name.
+        const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
+                                (firstName.empty() || message.empty() || message == firstName);
+        // Ahead in the copy, the list's own next slot is no more the reader's: the copy's is.
+        const auto expected = a == ahead.end() ? next : a->inCopy ? a->slot + 1 : std::max (next, a->slot + 1);
+        if (!copyBegins && (slot != expected || slot > last))
+            return Read::no;
+        return copyBegins ? Read::copyBegins : Read::next;
+    }
+
+    /** Notes that `reader` read, as `judge` told, this list's name of `slot`: a name read ahead of
+        the list moves the reader on. */
+    template <typename View>
+    void noteRead (const void* reader, long messageNumber, int slot, const View& message, int first, Read read)
+    {
+        if (read != Read::next && read != Read::copyBegins)
+            return;
+        if (slot == first)
+            firstCameIn (message);
         auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
         if (a == ahead.end())
-            ahead.push_back ({ reader, slot, messageNumber, slot == first ? Bytes (message.copy()) : Bytes(), false });
+            ahead.push_back ({ reader, slot, messageNumber, false });
         else
-            *a = { reader, slot, messageNumber, std::move (a->firstName), a->inCopy || read == AheadRead::copyBegins };
-        return true;
-    }
-    /** `readsName` as a judgement only: nothing is noted as read. */
-    template <typename View>
-    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
-                    int last) const
-    {
-        return readsTakenName (messageNumber, slot) ||
-               readAhead (reader, messageNumber, slot, message, next, first, last) != AheadRead::no;
+            *a = { reader, slot, messageNumber, a->inCopy || read == Read::copyBegins };
     }
 
     /** Whether the last name the list (or its copy) took before the message numbered
@@ -84,35 +120,6 @@ public:
     }
 
 private:
-    /** What a name read ahead of the list is: none of it, one read already as this message, the
-        next one, or the first of the list's copy. */
-    enum class AheadRead
-    {
-        no,
-        again,
-        next,
-        copyBegins,
-    };
-
-    /** Ahead of the list: its next name, then one past the last name the reader read ahead. */
-    template <typename View>
-    AheadRead readAhead (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
-                         int last) const
-    {
-        if (next < 0)
-            return AheadRead::no;
-        auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
-        if (a != ahead.end() && a->messageNumber == messageNumber)
-            return a->slot == slot ? AheadRead::again : AheadRead::no;
-        // Past its last slot, the list's copy begins again from its first, with the same first name.
-        const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
-                                (a->firstName.empty() || message.empty() || message == a->firstName);
-        const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
-        if (!copyBegins && (slot != expected || slot > last))
-            return AheadRead::no;
-        return copyBegins ? AheadRead::copyBegins : AheadRead::next;
-    }
-
     struct Slot
     {
         int slot;
@@ -123,11 +130,11 @@ private:
         const void* reader;
         int slot;
         long messageNumber;
-        Bytes firstName; // the list's first name, read ahead
-        bool inCopy;     // ahead in the list's copy
+        bool inCopy; // ahead in the list's copy
     };
     std::vector<Slot> slots;
     std::vector<Ahead> ahead;
+    Bytes firstName;
 };
 
 /** For an answer a ledger kept (the messages a question was answered with), while other instances
@@ -143,30 +150,7 @@ class OwedAnswerReads
 public:
     /** Whether `reader`, reading its `messageNumber`, reads the kept message `index`, which the
         ledger took `taken` times so far; `copyAt` is where the ledger's copy stands, none past the
-        answer's end (no copy is due). */
-    bool reads (const void* reader, long messageNumber, size_t index, int taken, size_t copyAt)
-    {
-        if (!std::as_const (*this).reads (reader, messageNumber, index, taken, copyAt))
-            return false;
-        auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
-                                  [&] (const Read& r) { return r.reader == reader && r.index == index; });
-        if (read == readsSoFar.end())
-            read = readsSoFar.insert (readsSoFar.end(), { reader, index, 0, -1 });
-        if (read->lastNumber == messageNumber)
-            return true;
-        if (read->times >= taken)
-        {
-            auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
-                                       [&] (const CopyAhead& c) { return c.reader == reader; });
-            if (ahead == copiesAhead.end())
-                ahead = copiesAhead.insert (copiesAhead.end(), { reader, 0 });
-            ahead->next = index + 1;
-        }
-        ++read->times;
-        read->lastNumber = messageNumber;
-        return true;
-    }
-    /** `reads` as a judgement only: nothing is noted as read. */
+        answer's end (no copy is due). Nothing is noted (`noteRead`). */
     bool reads (const void* reader, long messageNumber, size_t index, int taken, size_t copyAt) const
     {
         const auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
@@ -178,6 +162,27 @@ public:
                                          [&] (const CopyAhead& c) { return c.reader == reader; });
         const auto nextOfTheCopy = std::max (copyAt, ahead != copiesAhead.end() ? ahead->next : 0);
         return times < taken || (times == taken && index == nextOfTheCopy);
+    }
+
+    /** Notes that `reader` read, as `reads` told, the kept message `index`, taken `taken` times. */
+    void noteRead (const void* reader, long messageNumber, size_t index, int taken)
+    {
+        auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
+                                  [&] (const Read& r) { return r.reader == reader && r.index == index; });
+        if (read == readsSoFar.end())
+            read = readsSoFar.insert (readsSoFar.end(), { reader, index, 0, -1 });
+        if (read->lastNumber == messageNumber)
+            return;
+        if (read->times >= taken)
+        {
+            auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
+                                       [&] (const CopyAhead& c) { return c.reader == reader; });
+            if (ahead == copiesAhead.end())
+                ahead = copiesAhead.insert (copiesAhead.end(), { reader, 0 });
+            ahead->next = index + 1;
+        }
+        ++read->times;
+        read->lastNumber = messageNumber;
     }
 
 private:

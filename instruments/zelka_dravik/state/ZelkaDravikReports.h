@@ -205,8 +205,12 @@ public:
                     ? What::currentName
                     : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
                 bank, slot };
+        // A list's first name again while it awaits a later slot is that answer begun again (another
+        // program fetched the slot) or its copy: the instrument reports its own patch dump first.
         if (isAListsCopyOrLateElsewhere() ||
-            (now.what == What::loneName && repeatsAListsFirstName (bank, slot, { bytes, (size_t) size })))
+            (now.what == What::loneName &&
+             gate.ledger().repeatsAListsFirstName ({ OwedAnswers::Kind::patchNames, bank, slot },
+                                                   { bytes, (size_t) size })))
             now.what = What::strayName;
         noteWhereAListStands();
         // A dump another instance here asked for may bring its name after it too, unless a page here
@@ -239,22 +243,6 @@ private:
     {
         return isAListsName() && !gate.lastMatch().belongsToAPage() &&
                !gate.ledger().owesElsewhere ({ OwedAnswers::Kind::patchNames, now.bank, now.slot });
-    }
-    /** True when `message`, a name of `bank` and `slot`, is byte for byte the first name a list
-        asked here in slot order took, while that list awaits a later slot: the list's answer begun
-        again (the name it took first was another program's fetch of that slot, whose bytes are the
-        same), or its copy. No report of the current patch: the instrument reports it dump first. */
-    bool repeatsAListsFirstName (int bank, int slot, OwedAnswers::BytesView message) const
-    {
-        const auto& open = gate.ledger().openEntries();
-        return std::any_of (open.begin(), open.end(),
-                            [&] (const OwedAnswers::Entry& list)
-                            {
-                                return list.question.kind == OwedAnswers::Kind::patchNames && list.order.applies() &&
-                                       list.order.first == slot && list.order.next != slot &&
-                                       (list.question.bank == OwedAnswers::any || list.question.bank == bank) &&
-                                       !list.firstOfList.empty() && message == list.firstOfList;
-                            });
     }
     bool tookOwnDump (int bank, int slot, int messageType);
     /** True when the dump of `bank` and `slot` read now, right behind the name of its place taken

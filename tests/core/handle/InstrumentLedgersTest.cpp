@@ -448,3 +448,62 @@ TEST (InstrumentLedgers, AnotherInstancesListEndedUnansweredTakesItsLateNamesFro
             EXPECT_TRUE (bothRead (slot)) << "the late answer's name of slot " << slot;
     }
 }
+
+TEST (InstrumentLedgers, AListsCopyOpensWithTheNameItsFirstSlotCameWithInAnInstanceThatReadTheListAheadFromAnySlot)
+{
+    // A list in slot order answered, the instrument's own report of its first slot (another name
+    // there), then the list's copy. The other instance reads the list ahead of its asker from some
+    // slot on: it tells the report from the copy's opening as the asker does, by the first name.
+    const auto nameOf = [] (int slot, juce::uint8 text) {
+        return OwedAnswers::Bytes { 0xF0, 2, (juce::uint8) slot, text, 0xF7 };
+    };
+    const auto question = [] (int slot) { return OwedAnswers::Question { Kind::patchNames, OwedAnswers::any, slot }; };
+    const int lastSlot = 3;
+    std::vector<std::pair<int, OwedAnswers::Bytes>> messages;
+    for (int slot = 0; slot <= lastSlot; ++slot)
+        messages.emplace_back (slot, nameOf (slot, 'A'));
+    messages.emplace_back (0, nameOf (0, 'B')); // the musician renamed and picked the first slot
+    for (int slot = 0; slot <= lastSlot; ++slot)
+        messages.emplace_back (slot, nameOf (slot, 'A'));
+
+    for (const size_t readAheadFrom : { 0u, 1u, 2u })
+    {
+        SCOPED_TRACE ("read ahead from slot " + std::to_string (readAheadFrom));
+        ManualClock clock;
+        QVT_Virtual_Midi_Port_Layer ports;
+        Instance asking (clock, ports, "in"), here (clock, ports, "in");
+        OwedAnswers::Asker librarian (*asking.ledger);
+        librarian.askInOrder (question (0), lastSlot, 1000.0);
+
+        std::vector<long> numbers;
+        std::vector<bool> askerTook, readHereAsElsewhere;
+        const auto askerReads = [&] (size_t i)
+        {
+            const auto& [slot, bytes] = messages[i];
+            asking.reads (numbers[i]);
+            askerTook.push_back (!asking.ledger->take (question (slot), true, bytes).isUnasked() ||
+                                 asking.ledger->takeCopyOrLate (question (slot), slot == lastSlot, bytes));
+        };
+        const auto readsHere = [&] (size_t i)
+        {
+            here.reads (numbers[i]);
+            readHereAsElsewhere.push_back (
+                here.ledger->isAskedElsewhere (question (messages[i].first), messages[i].second));
+        };
+        for (size_t i = 0; i < messages.size(); ++i)
+            numbers.push_back (sent());
+        for (size_t i = 0; i < readAheadFrom; ++i)
+        {
+            askerReads (i);
+            readsHere (i);
+        }
+        for (size_t i = readAheadFrom; i < messages.size(); ++i)
+            readsHere (i);
+        for (size_t i = readAheadFrom; i < messages.size(); ++i)
+            askerReads (i);
+
+        for (size_t i = 0; i < messages.size(); ++i)
+            EXPECT_EQ (readHereAsElsewhere[i], askerTook[i]) << "message " << i << ": both instances tell it alike";
+        EXPECT_FALSE (askerTook[(size_t) lastSlot + 1]) << "the instrument's own report of the first slot";
+    }
+}
