@@ -561,7 +561,8 @@ public:
         whatever a fetch, a list or a store of either instance still awaits. Where nothing asked
         could take the name, every page shows the pick; where a question could, the rule's
         choice holds: a list awaiting that slot next takes it as its name, and a fetch awaiting its
-        name takes it as its answer whose dump was lost (that slot keeps what the local bank held).
+        name takes it as its answer whose dump was lost (that slot keeps what the local bank held),
+        while a fetch given up since leaves it the pick.
         A store into that slot awaiting its echo takes it as that echo, which names its row and
         shows it picked as the pick does. */
     void musicianPicksByName (ModelRun& run)
@@ -587,6 +588,9 @@ public:
         thePick,
         aListsName,
         theFetchs,
+        /** Only a fetch given up since (begun again, or its page closed) awaits that preset's name:
+            the instrument plays the preset either way, so it is the pick. */
+        aGivenUpFetchs,
         /** A question of its slot ended lately: its copy or late answer would change nothing. */
         thePickOrLate,
         /** A bank send runs: its rows show the bank sent, and its end picks the page's preset. */
@@ -622,18 +626,23 @@ public:
     {
         using Kind = OwedAnswers::Kind;
         const auto& entries = ledger.openEntries();
-        const auto fetchAwaitsIt = std::any_of (entries.begin(), entries.end(),
-                                                [&] (const OwedAnswers::Entry& e) {
-                                                    return e.question.kind == Kind::singleName &&
-                                                           e.question.slot == slot &&
-                                                           e.deadlineMs > plugin->rig.clock.nowMs();
-                                                });
+        const auto fetchAwaitsIt = [&] (bool givenUp)
+        {
+            return std::any_of (entries.begin(), entries.end(),
+                                [&] (const OwedAnswers::Entry& e)
+                                {
+                                    return e.question.kind == Kind::singleName && e.question.slot == slot &&
+                                           e.orphaned == givenUp && e.deadlineMs > plugin->rig.clock.nowMs();
+                                });
+        };
         if (p.isBankSendPending() || p.isLocalOnly())
             return LoneNameIs::passedOver;
         if (ledger.awaitsNextInOrder ({ Kind::patchNames, OwedAnswers::any, slot }))
             return LoneNameIs::aListsName;
-        if (fetchAwaitsIt)
+        if (fetchAwaitsIt (false))
             return LoneNameIs::theFetchs;
+        if (fetchAwaitsIt (true))
+            return LoneNameIs::aGivenUpFetchs;
         using Where = OwedAnswers::Where;
         if (ledger.asksOrAskedLately ({ Kind::patchNames, OwedAnswers::any, slot }, Where::anywhere) ||
             ledger.asksOrAskedLately ({ Kind::singleName, OwedAnswers::any, slot }, Where::anywhere))
@@ -662,6 +671,9 @@ public:
                 if (each.page == page())
                     fetchedByNameAlone.push_back (slot);
                 return run.check (unmoved, each.whose + ": the fetch takes the name and nothing is picked: " + shown);
+            case LoneNameIs::aGivenUpFetchs:
+                run.note (each.whose + ": a fetch given up awaits that preset's name");
+                return run.check (showsPick, each.whose + ": the given-up fetch's name is the pick: " + shown);
             case LoneNameIs::thePickOrLate:
                 run.note (each.whose + ": a question of that slot ended lately");
                 return run.check (showsPick || unmoved,
