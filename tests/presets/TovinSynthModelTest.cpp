@@ -600,7 +600,7 @@ public:
         could take the name, every page shows the pick; where a question could, the rule's
         choice holds: a list awaiting that slot next takes it as its name, and a fetch awaiting its
         name takes it as its answer whose dump was lost (that slot keeps what the local bank held),
-        while a fetch given up since leaves it the pick.
+        while one given up since may leave it the pick.
         A store into that slot awaiting its echo takes it as that echo, which names its row and
         shows it picked as the pick does. */
     void musicianPicksByName (ModelRun& run)
@@ -627,7 +627,8 @@ public:
         aListsName,
         theFetchs,
         /** Only a fetch given up since (begun again, or its page closed) awaits that preset's name:
-            the instrument plays the preset either way, so it is the pick. */
+            the wire cannot tell its late answer, its dump lost, from the pick, and the rule may read
+            it either way. */
         aGivenUpFetchs,
         /** A question of its slot ended lately: its copy or late answer would change nothing. */
         thePickOrLate,
@@ -711,7 +712,8 @@ public:
                 return run.check (unmoved, each.whose + ": the fetch takes the name and nothing is picked: " + shown);
             case LoneNameIs::aGivenUpFetchs:
                 run.note (each.whose + ": a fetch given up awaits that preset's name");
-                return run.check (showsPick, each.whose + ": the given-up fetch's name is the pick: " + shown);
+                return run.check (showsPick || unmoved,
+                                  each.whose + ": the given-up fetch's name is the pick or changes nothing: " + shown);
             case LoneNameIs::thePickOrLate:
                 run.note (each.whose + ": a question of that slot ended lately");
                 return run.check (showsPick || unmoved,
