@@ -285,7 +285,7 @@ public:
         // The preset the instrument plays: its own report, or the last program change it answered,
         // named as it answered it. A preset picked since by its name alone is none the state plays,
         // so an edit the musician stored into the answered slot after it came in no report.
-        auto expectedName = ownName;
+        std::optional<juce::String> expectedName = ownName;
         auto valuesKnown = true;
         const auto lastAnswered = lastProgramChangeReceived();
         for (const auto& asked : styles.asked())
@@ -294,13 +294,19 @@ public:
                 continue;
             using Style = AnswerStyles::Style;
             const auto answered = asked.style == Style::answers || asked.style == Style::twice;
-            if (!answered)
-                return run.note ("the instrument last played a preset it did not report: its sound is not checked");
-            expectedName = nameHeld (asked.question.getProgramChangeNumber(), lastAnswered);
+            expectedName =
+                answered
+                    ? std::optional<juce::String> (nameHeld (asked.question.getProgramChangeNumber(), lastAnswered))
+                    : std::nullopt;
             valuesKnown = false;
         }
-        run.check (state().patchName == expectedName,
-                   "the current preset's name is the instrument's: " + state().patchName + " / " + expectedName);
+        // A preset the instrument went to and did not report at once is not known to the editor;
+        // everything else is still checked.
+        if (!expectedName.has_value())
+            run.note ("the instrument last played a preset it did not report: its sound is not checked");
+        else
+            run.check (state().patchName == *expectedName,
+                       "the current preset's name is the instrument's: " + state().patchName + " / " + *expectedName);
         if (valuesKnown)
         {
             auto same = state().imageA.size() >= 32;
@@ -354,6 +360,10 @@ public:
             // A lone name the fetch took as its answer of the slot left the slot what the bank held.
             if (std::find (fetchedByNameAlone.begin(), fetchedByNameAlone.end(), slot) != fetchedByNameAlone.end())
                 held.push_back (bankBeforeFetch[(size_t) slot]);
+            // An own report of the slot's preset the fetch took as its answer.
+            for (const auto& [reported, values] : fetchedOwnReports)
+                if (reported == slot)
+                    held.push_back (values);
             const auto kept = library->getPatch (fetchedBank, slot);
             run.check (std::find (held.begin(), held.end(), std::vector<int> (kept.begin(), kept.end())) != held.end(),
                        "slot " + juce::String (slot) + " of the fetched bank " + juce::String (fetchedBank) +
@@ -380,15 +390,7 @@ public:
 
     void reportOwnPreset (ModelRun& run, int preset)
     {
-        // The slot it played holds what it held before its own preset was reported there.
-        if (const auto left = ownNow.load().preset; left >= 0 && left != preset)
-            slotChanges (left, storedValue[(size_t) left].load(), nameOf (left, Own {}));
-        ownPreset = preset;
-        ownValue = run.below (128);
-        slotChanges (ownPreset, ownValue, ownNameOf ({ ownPreset, ownValue }).toStdString());
-        ownNow = { ownPreset, ownValue };
-        ownName = ownNameOf ({ ownPreset, ownValue });
-        run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
+        ownPresetBecomes (run, preset);
         // What the instrument still held back it sends before it reports its own preset, and it
         // reports it once the page's waits are over and what it left unanswered can no longer
         // come late: until then a report of such a preset reads as its late answer.
@@ -401,6 +403,41 @@ public:
         send.reset();
         plugin->fromInstrument (withAChannelReplyBetween (run, ownReport(), 1));
         settle();
+    }
+
+    /** The musician picks a preset on the instrument, which reports it whole while what either
+        instance asked is still open: what it held back comes first, as it answers in order, and
+        no wait ends before the report. A fetch awaiting that preset may take the report as its
+        answer, so its slot may hold the reported preset. */
+    void reportOwnPresetWhileAsked (ModelRun& run)
+    {
+        sendHeldBackAtOnce();
+        const auto preset = run.pickNear (slotPlayed(), presets);
+        ownPresetBecomes (run, preset);
+        if (fetch.has_value())
+            fetchedOwnReports.push_back ({ preset, std::vector<int> (32, ownValue) });
+        // What was asked before the report is answered; what the transfers ask from here on counts.
+        styles.forgetAsked();
+        for (auto* transfer : { &fetch, &send })
+            if (transfer->has_value())
+                (*transfer)->askedBefore = 0;
+        lonePick.reset();
+        plugin->fromInstrument (withAChannelReplyBetween (run, ownReport(), 1));
+        settle();
+    }
+
+    /** The instrument's own preset is now `preset`, with values drawn for it. */
+    void ownPresetBecomes (ModelRun& run, int preset)
+    {
+        // The slot it played holds what it held before its own preset was reported there.
+        if (const auto left = ownNow.load().preset; left >= 0 && left != preset)
+            slotChanges (left, storedValue[(size_t) left].load(), nameOf (left, Own {}));
+        ownPreset = preset;
+        ownValue = run.below (128);
+        slotChanges (ownPreset, ownValue, ownNameOf ({ ownPreset, ownValue }).toStdString());
+        ownNow = { ownPreset, ownValue };
+        ownName = ownNameOf ({ ownPreset, ownValue });
+        run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
     }
 
     void beforeEditorCloses() override
@@ -442,6 +479,7 @@ public:
                 fetchedBank = p->getBank();
                 fetchReceivedFrom = plugin->instrument->getReceived().size();
                 fetchedByNameAlone.clear();
+                fetchedOwnReports.clear();
                 const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
                 for (int slot = 0; slot < presets; ++slot)
                 {
@@ -561,7 +599,8 @@ public:
         whatever a fetch, a list or a store of either instance still awaits. Where nothing asked
         could take the name, every page shows the pick; where a question could, the rule's
         choice holds: a list awaiting that slot next takes it as its name, and a fetch awaiting its
-        name takes it as its answer whose dump was lost (that slot keeps what the local bank held).
+        name takes it as its answer whose dump was lost (that slot keeps what the local bank held),
+        while one given up since may leave it the pick.
         A store into that slot awaiting its echo takes it as that echo, which names its row and
         shows it picked as the pick does. */
     void musicianPicksByName (ModelRun& run)
@@ -587,6 +626,10 @@ public:
         thePick,
         aListsName,
         theFetchs,
+        /** Only a fetch given up since (begun again, or its page closed) awaits that preset's name:
+            the wire cannot tell its late answer, its dump lost, from the pick, and the rule may read
+            it either way. */
+        aGivenUpFetchs,
         /** A question of its slot ended lately: its copy or late answer would change nothing. */
         thePickOrLate,
         /** A bank send runs: its rows show the bank sent, and its end picks the page's preset. */
@@ -622,18 +665,23 @@ public:
     {
         using Kind = OwedAnswers::Kind;
         const auto& entries = ledger.openEntries();
-        const auto fetchAwaitsIt = std::any_of (entries.begin(), entries.end(),
-                                                [&] (const OwedAnswers::Entry& e) {
-                                                    return e.question.kind == Kind::singleName &&
-                                                           e.question.slot == slot &&
-                                                           e.deadlineMs > plugin->rig.clock.nowMs();
-                                                });
+        const auto fetchAwaitsIt = [&] (bool givenUp)
+        {
+            return std::any_of (entries.begin(), entries.end(),
+                                [&] (const OwedAnswers::Entry& e)
+                                {
+                                    return e.question.kind == Kind::singleName && e.question.slot == slot &&
+                                           e.orphaned == givenUp && e.deadlineMs > plugin->rig.clock.nowMs();
+                                });
+        };
         if (p.isBankSendPending() || p.isLocalOnly())
             return LoneNameIs::passedOver;
         if (ledger.awaitsNextInOrder ({ Kind::patchNames, OwedAnswers::any, slot }))
             return LoneNameIs::aListsName;
-        if (fetchAwaitsIt)
+        if (fetchAwaitsIt (false))
             return LoneNameIs::theFetchs;
+        if (fetchAwaitsIt (true))
+            return LoneNameIs::aGivenUpFetchs;
         using Where = OwedAnswers::Where;
         if (ledger.asksOrAskedLately ({ Kind::patchNames, OwedAnswers::any, slot }, Where::anywhere) ||
             ledger.asksOrAskedLately ({ Kind::singleName, OwedAnswers::any, slot }, Where::anywhere))
@@ -662,6 +710,10 @@ public:
                 if (each.page == page())
                     fetchedByNameAlone.push_back (slot);
                 return run.check (unmoved, each.whose + ": the fetch takes the name and nothing is picked: " + shown);
+            case LoneNameIs::aGivenUpFetchs:
+                run.note (each.whose + ": a fetch given up awaits that preset's name");
+                return run.check (showsPick || unmoved,
+                                  each.whose + ": the given-up fetch's name is the pick or changes nothing: " + shown);
             case LoneNameIs::thePickOrLate:
                 run.note (each.whose + ": a question of that slot ended lately");
                 return run.check (showsPick || unmoved,
@@ -739,6 +791,8 @@ public:
         held in each slot as the fetch began. */
     std::vector<int> fetchedByNameAlone;
     std::array<std::vector<int>, presets> bankBeforeFetch;
+    /** The instrument's own reports that came while the running fetch ran, by preset. */
+    std::vector<std::pair<int, std::vector<int>>> fetchedOwnReports;
     /** The musician's last pick reported by its name alone since the instrument's own report, and
         how many questions it was asked before it. */
     struct LonePick
@@ -762,6 +816,8 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
         { "the instrument reports its own preset", 3, [] (auto& f, auto& run) { f.reportOwnPreset (run); } },
         { "the musician stores an edit on the instrument", 3,
           [] (auto& f, auto& run) { f.musicianStoresAnEdit (run); } },
+        { "the instrument reports its own preset while questions are open", 3,
+          [] (auto& f, auto& run) { f.reportOwnPresetWhileAsked (run); } },
         { "the musician steps the instrument's preset", 2, [] (auto& f, auto& run) { f.stepsOwnPreset (run); } },
         { "the musician picks on the instrument, which sends the name alone", 3,
           [] (auto& f, auto& run) { f.musicianPicksByName (run); } },

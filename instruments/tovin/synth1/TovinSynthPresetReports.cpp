@@ -18,11 +18,15 @@ TovinSynthPresetReports::DumpIs TovinSynthPresetReports::readDump (int preset, i
     // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
     // is: the instrument plays each preset it is asked for, and answers the program changes sent
     // after it after it. So is another preset's while the fetch waits: the musician picked it.
-    if (gate.lastMatch().isUnasked() && gate.isCopyOrLate (patch, messageType, true, OwedAnswers::Ended::unanswered))
-        return DumpIs::late;
-    // A page's pick is answered with the preset the instrument now plays: no longer owed.
-    if (gate.lastMatch().isUnasked())
-        tookPick (preset);
+    // A pick of the preset still owed, here or in another instance, takes it first: were it the
+    // late answer, the pick's own comes after it, and the instrument plays that preset either way.
+    if (gate.lastMatch().isUnasked() && !tookPick (preset))
+    {
+        if (gate.isCopyOrLate (patch, messageType, true, OwedAnswers::Ended::unanswered))
+            return DumpIs::late;
+        gate.ledger().takeCopyOrLate ({ OwedAnswers::Kind::pick, OwedAnswers::any, preset }, true, {},
+                                      OwedAnswers::Ended::unanswered);
+    }
     lastDump = { Exchange::ownDump, preset };
     return DumpIs::current;
 }
@@ -140,15 +144,16 @@ void TovinSynthPresetReports::pickAsked (int preset, double waitMs)
     lastPickTicket = picks.ask ({ OwedAnswers::Kind::pick, OwedAnswers::any, preset }, waitMs);
 }
 
-void TovinSynthPresetReports::tookPick (int preset)
+bool TovinSynthPresetReports::tookPick (int preset)
 {
     const OwedAnswers::Question pick { OwedAnswers::Kind::pick, OwedAnswers::any, preset };
     auto& ledger = gate.ledger();
     const auto taken = ledger.take (pick);
     if (taken.isUnasked())
-        ledger.takeCopyOrLate (pick, true, {}, OwedAnswers::Ended::unanswered);
-    else if (fetch.asker != nullptr && taken.ticket > fetch.askedAfterPick)
+        return ledger.owesElsewhere (pick);
+    if (fetch.asker != nullptr && taken.ticket > fetch.askedAfterPick)
         fetch.passedOver = true;
+    return true;
 }
 
 int TovinSynthPresetReports::answersOwedBefore (int preset)

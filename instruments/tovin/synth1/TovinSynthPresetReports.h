@@ -113,8 +113,8 @@ private:
     bool isOwedBeforeTheFetchs (int preset);
     bool isFetchs (const OwedAnswers::Match& match) const;
     /** A dump of `preset` that met no question of the fetch's form answers the oldest pick of it
-        still owed, if any. */
-    void tookPick (int preset);
+        still owed here, if any, or one another instance still awaits: true when it does. */
+    bool tookPick (int preset);
     /** What a name with no dump of its preset right before it is. */
     NameIs readLoneName (int preset, int messageType);
 

@@ -391,6 +391,32 @@ TEST (TovinSynthState, ALoneNameIsTheFetchsOnlyUntilALaterPicksAnswerShowsItsQue
     }
 }
 
+TEST (TovinSynthState, APicksAnswerIsTheCurrentPresetWhateverQuestionOfItEndedUnansweredBefore)
+{
+    // A fetch's question of preset 0 went unanswered and its page closed; a page picks preset 0
+    // (here or in another instance). The instrument answers the pick: it now plays preset 0, and
+    // were this the first question's late answer, the pick's own would come after it.
+    for (const auto pickHere : { true, false })
+    {
+        SCOPED_TRACE (pickHere ? "the pick asked here" : "the pick asked in another instance");
+        TovinRig r;
+        RecordedFetch closed;
+        r.state->startBankTransfer (2, 0, closed);
+        r.state->endBankTransfer();
+        r.rig.clock.advance (TovinSynth::fetchAnswerTimeoutMs + 1);
+        auto* other = r.openAnotherInstance().state;
+        (pickHere ? r.state : other)->pickAsked (0);
+        ASSERT_TRUE (r.play ({ tovinPatchDump (0, values (32, 60)), tovinName (0, "PICKED") }));
+
+        for (auto* each : { r.state, other })
+        {
+            EXPECT_EQ (each->patchNumber, 0);
+            EXPECT_EQ (each->patchName, "PICKED");
+            EXPECT_EQ (std::vector<int> (each->imageA.begin(), each->imageA.end()), values (32, 60));
+        }
+    }
+}
+
 TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
 {
     // A closed page's store still awaits its echo, which takes a lone name.
