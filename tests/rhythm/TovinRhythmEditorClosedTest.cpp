@@ -562,6 +562,78 @@ TEST (TovinRhythmEditorClosed, ABankReadStoresWhatTheSlotHoldsNowPastAnEarlierAs
     }
 }
 
+TEST (TovinRhythmEditorClosed, ABankReadThatStallsOnAPicksLostAnswerLeavesTheEditorOnThePickedSlot)
+{
+    // A pick's answer is lost; a bank read then asks for that slot while the pick still awaits it.
+    // The instrument answers the read with the slot, which is taken for the pick's (the wire cannot
+    // tell), so the read stalls and is given up: the instrument plays the picked slot, and so must
+    // the editor.
+    struct Case
+    {
+        Kind kind;
+        bool hostPicks;
+        const char* what;
+    };
+    const Case cases[] {
+        { Kind::patterns, false, "patterns, a page's pick" },
+        { Kind::patterns, true, "patterns, the host's pick" },
+        { Kind::kits, false, "kits, a page's pick" },
+        { Kind::kits, true, "kits, the host's pick" },
+    };
+    constexpr int picked = 3;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        RhythmEditorRig rig;
+        rig.showManager();
+        const auto patterns = c.kind == Kind::patterns;
+        const auto selectsPicked = [patterns] (const juce::MidiMessage& m)
+        {
+            return patterns ? m.isControllerOfType (0) && m.getControllerValue() == picked
+                            : m.isProgramChange() && m.getProgramChangeNumber() == picked;
+        };
+        auto firstLost = std::make_shared<std::atomic<bool>> (false);
+        rig.instrument->filterReplies (
+            [selectsPicked, firstLost] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
+                                        const auto&)
+            {
+                if (selectsPicked (request) && !firstLost->exchange (true))
+                    return std::vector<juce::MidiMessage> {};
+                return replies;
+            });
+
+        if (c.hostPicks)
+            rig.fromHostDrained ({ patterns ? juce::MidiMessage::controllerEvent (rig.handle().midiChannel, 0, picked)
+                                            : juce::MidiMessage::programChange (rig.handle().midiChannel, picked) });
+        else
+            clickEntry (rig.librarian (c.kind).getInstrumentList(), picked);
+        auto& librarian = rig.librarian (c.kind);
+        clickOn (librarian.getButton ("SAVE/MOVE"));
+        clickOn (librarian.getButton ("<<BANK"));
+        clickOn (librarian.getButton ("SAVE"));
+        rig.settle();
+        rig.rig.clock.advance (TovinRhythm::transferStallMs);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, loadedMachineMs));
+        rig.settle();
+
+        if (patterns)
+        {
+            EXPECT_EQ (rig.rhythm().currentPattern, picked);
+            const auto steps = patternSteps (picked);
+            for (size_t track = 0; track < steps.size(); ++track)
+                for (size_t step = 0; step < steps[track].size(); ++step)
+                    EXPECT_EQ (rig.rhythm().steps[track][step] != 0, (bool) steps[track][step])
+                        << "the picked pattern's step " << track << "/" << step;
+        }
+        else
+        {
+            EXPECT_EQ (rig.rhythm().currentKit, picked);
+            EXPECT_EQ (rig.rhythm().kit[1], (picked + 1) % 100) << "the picked kit's values";
+        }
+    }
+}
+
 TEST (TovinRhythmEditorClosed, TheReopenedSamplePageWaitsForTheSampleInFlightAndThenSendsItsOwn)
 {
     SimulatedRhythmSamples samples;
