@@ -21,6 +21,7 @@
 #include "support/models/SimulatedDumps.h"
 
 #include <atomic>
+#include <optional>
 
 namespace
 {
@@ -568,17 +569,25 @@ TEST (TovinRhythmEditorClosed, ABankReadThatStallsOnAPicksLostAnswerLeavesTheEdi
     // The instrument answers the read with the slot, which is taken for the pick's (the wire cannot
     // tell), so the read stalls and is given up: the instrument plays the picked slot, and so must
     // the editor.
+    enum class Picker
+    {
+        page,
+        host,
+        otherInstance,
+    };
     struct Case
     {
         Kind kind;
-        bool hostPicks;
+        Picker picker;
         const char* what;
     };
     const Case cases[] {
-        { Kind::patterns, false, "patterns, a page's pick" },
-        { Kind::patterns, true, "patterns, the host's pick" },
-        { Kind::kits, false, "kits, a page's pick" },
-        { Kind::kits, true, "kits, the host's pick" },
+        { Kind::patterns, Picker::page, "patterns, a page's pick" },
+        { Kind::patterns, Picker::host, "patterns, the host's pick" },
+        { Kind::patterns, Picker::otherInstance, "patterns, another instance's pick" },
+        { Kind::kits, Picker::page, "kits, a page's pick" },
+        { Kind::kits, Picker::host, "kits, the host's pick" },
+        { Kind::kits, Picker::otherInstance, "kits, another instance's pick" },
     };
     constexpr int picked = 3;
 
@@ -587,6 +596,14 @@ TEST (TovinRhythmEditorClosed, ABankReadThatStallsOnAPicksLostAnswerLeavesTheEdi
         SCOPED_TRACE (c.what);
         RhythmEditorRig rig;
         rig.showManager();
+        std::optional<OtherPluginInstance> other;
+        if (c.picker == Picker::otherInstance)
+        {
+            other.emplace (rig);
+            ASSERT_TRUE (other->choose (rig));
+            other->shownFrame<TovinRhythmSection>()->showSection (TovinRhythmSection::Section::manager);
+            rig.settle();
+        }
         const auto patterns = c.kind == Kind::patterns;
         const auto selectsPicked = [patterns] (const juce::MidiMessage& m)
         {
@@ -603,11 +620,16 @@ TEST (TovinRhythmEditorClosed, ABankReadThatStallsOnAPicksLostAnswerLeavesTheEdi
                 return replies;
             });
 
-        if (c.hostPicks)
+        if (c.picker == Picker::host)
             rig.fromHostDrained ({ patterns ? juce::MidiMessage::controllerEvent (rig.handle().midiChannel, 0, picked)
                                             : juce::MidiMessage::programChange (rig.handle().midiChannel, picked) });
-        else
+        else if (c.picker == Picker::page)
             clickEntry (rig.librarian (c.kind).getInstrumentList(), picked);
+        else
+        {
+            auto& manager = other->shownFrame<TovinRhythmSection>()->getPages().manager;
+            clickEntry ((patterns ? manager.getPatternSection() : manager.getKitSection()).getInstrumentList(), picked);
+        }
         auto& librarian = rig.librarian (c.kind);
         clickOn (librarian.getButton ("SAVE/MOVE"));
         clickOn (librarian.getButton ("<<BANK"));
