@@ -21,6 +21,7 @@
 #include "support/models/SimulatedDumps.h"
 
 #include <atomic>
+#include <optional>
 
 namespace
 {
@@ -558,6 +559,99 @@ TEST (TovinRhythmEditorClosed, ABankReadStoresWhatTheSlotHoldsNowPastAnEarlierAs
             library.getPattern (bank, 0, steps, lanes);
             EXPECT_EQ (steps[0][1], 1) << "the first pattern's steps as stored now";
             EXPECT_EQ (steps[0][0], 0);
+        }
+    }
+}
+
+TEST (TovinRhythmEditorClosed, ABankReadThatStallsOnAPicksLostAnswerLeavesTheEditorOnThePickedSlot)
+{
+    // A pick's answer is lost; a bank read then asks for that slot while the pick still awaits it.
+    // The instrument answers the read with the slot, which is taken for the pick's (the wire cannot
+    // tell), so the read stalls and is given up: the instrument plays the picked slot, and so must
+    // the editor.
+    enum class Picker
+    {
+        page,
+        host,
+        otherInstance,
+    };
+    struct Case
+    {
+        Kind kind;
+        Picker picker;
+        const char* what;
+    };
+    const Case cases[] {
+        { Kind::patterns, Picker::page, "patterns, a page's pick" },
+        { Kind::patterns, Picker::host, "patterns, the host's pick" },
+        { Kind::patterns, Picker::otherInstance, "patterns, another instance's pick" },
+        { Kind::kits, Picker::page, "kits, a page's pick" },
+        { Kind::kits, Picker::host, "kits, the host's pick" },
+        { Kind::kits, Picker::otherInstance, "kits, another instance's pick" },
+    };
+    constexpr int picked = 3;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        RhythmEditorRig rig;
+        rig.showManager();
+        std::optional<OtherPluginInstance> other;
+        if (c.picker == Picker::otherInstance)
+        {
+            other.emplace (rig);
+            ASSERT_TRUE (other->choose (rig));
+            other->shownFrame<TovinRhythmSection>()->showSection (TovinRhythmSection::Section::manager);
+            rig.settle();
+        }
+        const auto patterns = c.kind == Kind::patterns;
+        const auto selectsPicked = [patterns] (const juce::MidiMessage& m)
+        {
+            return patterns ? m.isControllerOfType (0) && m.getControllerValue() == picked
+                            : m.isProgramChange() && m.getProgramChangeNumber() == picked;
+        };
+        auto firstLost = std::make_shared<std::atomic<bool>> (false);
+        rig.instrument->filterReplies (
+            [selectsPicked, firstLost] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
+                                        const auto&)
+            {
+                if (selectsPicked (request) && !firstLost->exchange (true))
+                    return std::vector<juce::MidiMessage> {};
+                return replies;
+            });
+
+        if (c.picker == Picker::host)
+            rig.fromHostDrained ({ patterns ? juce::MidiMessage::controllerEvent (rig.handle().midiChannel, 0, picked)
+                                            : juce::MidiMessage::programChange (rig.handle().midiChannel, picked) });
+        else if (c.picker == Picker::page)
+            clickEntry (rig.librarian (c.kind).getInstrumentList(), picked);
+        else
+        {
+            auto& manager = other->shownFrame<TovinRhythmSection>()->getPages().manager;
+            clickEntry ((patterns ? manager.getPatternSection() : manager.getKitSection()).getInstrumentList(), picked);
+        }
+        auto& librarian = rig.librarian (c.kind);
+        clickOn (librarian.getButton ("SAVE/MOVE"));
+        clickOn (librarian.getButton ("<<BANK"));
+        clickOn (librarian.getButton ("SAVE"));
+        rig.settle();
+        rig.rig.clock.advance (TovinRhythm::transferStallMs);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, loadedMachineMs));
+        rig.settle();
+
+        if (patterns)
+        {
+            EXPECT_EQ (rig.rhythm().currentPattern, picked);
+            const auto steps = patternSteps (picked);
+            for (size_t track = 0; track < steps.size(); ++track)
+                for (size_t step = 0; step < steps[track].size(); ++step)
+                    EXPECT_EQ (rig.rhythm().steps[track][step] != 0, (bool) steps[track][step])
+                        << "the picked pattern's step " << track << "/" << step;
+        }
+        else
+        {
+            EXPECT_EQ (rig.rhythm().currentKit, picked);
+            EXPECT_EQ (rig.rhythm().kit[1], (picked + 1) % 100) << "the picked kit's values";
         }
     }
 }

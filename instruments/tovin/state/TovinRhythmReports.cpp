@@ -36,15 +36,21 @@ void TovinRhythmReports::bankReadEnds()
     readAwaits = -1;
 }
 
-bool TovinRhythmReports::isOwedBeforeTheReads (Item item, int slot)
+std::optional<OwedAnswers::Match> TovinRhythmReports::answerOwedBeforeTheReads (Item item, int slot)
 {
     if (bankRead == nullptr || item != readItem || slot != readAwaits || answersAhead == 0)
-        return false;
+        return std::nullopt;
     // Should the answer ahead have been lost, the read's own is passed over too and the read
     // stalls: a slot is never filled from an answer that may be older than the read's question.
     --answersAhead;
-    owed.take (pickOf (item, slot));
-    return true;
+    const auto pick = pickOf (item, slot);
+    const auto match = owed.take (pick);
+    // A pick's answer, here or in another instance, is what the instrument plays from now on: a
+    // stalled read puts back no selection over it. Any other (a gone read's, another instance's
+    // read's) is nobody's.
+    if (match.belongsToAPage() || owed.owesElsewhere (pick))
+        return OwedAnswers::Match {};
+    return OwedAnswers::Match { OwedAnswers::Owner::orphan };
 }
 
 bool TovinRhythmReports::isBankReads (const OwedAnswers::Match& match) const
@@ -65,14 +71,9 @@ TovinRhythmReports::Whose TovinRhythmReports::itemOf (Item item, int slot)
 {
     auto& names = namesOf (item);
     names.due.reset(); // the next item comes after the name of the one before, if it brings one
-    if (isOwedBeforeTheReads (item, slot))
-    {
-        if (item == Item::pattern)
-            lastPatternMatch = OwedAnswers::Match { OwedAnswers::Owner::orphan };
-        return Whose::nobodyNow;
-    }
-    const auto match = owed.take ({ names.item, OwedAnswers::any, slot });
-    if (match.isUnasked())
+    const auto ahead = answerOwedBeforeTheReads (item, slot);
+    const auto match = ahead.has_value() ? *ahead : owed.take ({ names.item, OwedAnswers::any, slot });
+    if (!ahead.has_value() && match.isUnasked())
         owed.take (pickOf (item, slot));
     if (item == Item::pattern)
         lastPatternMatch = match;

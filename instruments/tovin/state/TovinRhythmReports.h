@@ -17,8 +17,9 @@
       The instrument answers selections in the order they came: of the item the read awaits, the
       answers owed to earlier askers (a page's pick here or in another instance, a gone read's
       question, another instance's read) come first and are nobody's, as their values may be older
-      than the read's question (the slot was stored meanwhile). A page's pick is answered by the
-      item it selected.
+      than the read's question (the slot was stored meanwhile), though a pick's answer among them,
+      here or in another instance, is what the instrument plays then, as its own report would be.
+      A page's pick is answered by the item it selected.
     - A pattern's all-lanes block belongs to whoever the pattern right before it was for (another
       animation message between breaks the pair); one with no pattern before it answers the
       pattern the running bank read awaits (a pattern the instrument sends as its lanes alone).
@@ -152,9 +153,10 @@ private:
         return { OwedAnswers::Kind::pick, item == Item::kit ? 1 : 0, slot };
     }
     bool isBankReads (const OwedAnswers::Match& match) const;
-    /** Whether item `slot` is an answer owed to an earlier asker ahead of the read's own question
-        of it (one fewer is then owed). */
-    bool isOwedBeforeTheReads (Item item, int slot);
+    /** When item `slot` is an answer owed to an earlier asker ahead of the read's own question of
+        it (one fewer is then owed), whose it is: unasked for a pick's (the instrument's), an
+        orphan's for any other (nobody's while the read runs). */
+    std::optional<OwedAnswers::Match> answerOwedBeforeTheReads (Item item, int slot);
     /** Whether `name` (of `bytes`) is a name of another instance's list on the instrument, or of
         its copy: `copyMayGoOn` says whether a copy may go on with it here. */
     bool isAnotherInstancesList (const Names& names, OwedAnswers::Question name, OwedAnswers::BytesView bytes,
