@@ -1259,6 +1259,47 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
         }
 }
 
+TEST (ZelkaDravikState, AListsRestSentTwiceIsNoPickInAnInstanceOpenedMidListWhicheverReadsItFirst)
+{
+    // As above, with the first list's rest come twice in a row (late, then as its copy), and one
+    // instance reading both before the other reads either: in the instance that opened after the
+    // list's first half, the copy's names are the list's too, not the musician stepping on.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto half = list.begin() + 50;
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    for (const auto fetches : { 1, 2 })
+        for (const auto restSent : { 1, 2 })
+            for (const auto secondReadsFirst : { false, true })
+            {
+                SCOPED_TRACE (juce::String ("fetched ") + juce::String (fetches) + " times, the rest sent " +
+                              juce::String (restSent) + " times, " +
+                              (secondReadsFirst ? "the second instance reads first" : "the asker reads first"));
+                ZelkaDravikStateRig rig (24);
+                rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+                rig.state->awaitNames (Kind::patchNames, 0);
+                rig.deliver ({ list.begin(), half });
+                auto& second = rig.openAnotherInstance();
+                rig.state->awaitNames (Kind::patchNames, 0);
+                for (int i = 0; i < fetches; ++i)
+                    rig.deliver ({ list.front(), dump (3) });
+
+                std::vector<juce::MidiMessage> rest;
+                for (int i = 0; i < restSent; ++i)
+                    rest.insert (rest.end(), half, list.end());
+                rig.readRunInTurn (rest, secondReadsFirst);
+                rig.deliver (std::vector<juce::MidiMessage> {});
+
+                const auto picked = fetches == 2;
+                EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
+                EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
+                EXPECT_EQ (second.state->patchName, picked ? "P0" : "Patch 0") << "in the second instance";
+            }
+}
+
 TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameInBothInstancesWhicheverReadsFirst)
 {
     // As above, with a second instance on the instrument that heard the list too: the list asked
