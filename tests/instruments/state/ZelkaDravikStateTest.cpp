@@ -1343,6 +1343,43 @@ TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameI
     }
 }
 
+TEST (ZelkaDravikState, TheFirstSlotsHeldDumpAndTheNameOfAListThatEndedUnansweredAreOnePickInBothInstances)
+{
+    // A patch is asked, so the first slot's dump waits for its name. One instance's list of bank 0
+    // ended unanswered; then the dump and the first slot's name come. The list took nothing, so
+    // nothing tells the name its late answer in the instance that asked it: the dump and its name
+    // are the musician's pick there, and so in the other instance, whichever reads them first.
+    using Kind = OwedAnswers::Kind;
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    const auto firstName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 0, "P0");
+    for (const auto listAskerReadsFirst : { true, false })
+        for (const auto patchAskedByTheListAsker : { true, false })
+        {
+            SCOPED_TRACE (
+                juce::String (listAskerReadsFirst ? "the list's asker reads first" : "the list's asker reads second") +
+                (patchAskedByTheListAsker ? ", the patch asked there" : ", the patch asked by the other"));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            auto* listAsker = listAskerReadsFirst ? other.state : rig.state;
+            rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+            listAsker->awaitNames (Kind::patchNames, 0);
+            listAsker->stopAwaitingNames();
+            OwedAnswers::Asker page (
+                *(patchAskedByTheListAsker ? listAsker : (listAsker == rig.state ? other.state : rig.state))
+                     ->owedAnswers());
+            page.ask ({ Kind::patch, 2, 40 }, 2000.0);
+
+            rig.readRunInTurn ({ dump (3), firstName }, true);
+            rig.deliver (std::vector<juce::MidiMessage> {});
+            for (const auto* state : { rig.state, other.state })
+            {
+                SCOPED_TRACE (state == listAsker ? "the list's asker" : "the other instance");
+                EXPECT_EQ (state->patchName, "P0");
+                EXPECT_EQ (state->patchImage[0], 3);
+            }
+        }
+}
+
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
 {
     // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
