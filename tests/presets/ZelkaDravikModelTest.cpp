@@ -410,13 +410,15 @@ public:
         settle();
     }
 
-    /** The names of `late` that run in slot order, one list's rest after another. */
+    /** The patch names of `late` that run in slot order, one list's rest after another. (A
+        sequence's or effect preset's name alone is the musician's pick too: one of a list's slots
+        come again after its last name is read as that pick.) */
     static std::vector<juce::MidiMessage> listRestsIn (const std::vector<juce::MidiMessage>& late)
     {
         const auto isName = [] (const juce::MidiMessage& m)
         {
             const auto type = m.isSysEx() && m.getRawDataSize() > 8 ? m.getRawData()[5] : -1;
-            return type == patchNameType || type == 0x11 || type == 0x31;
+            return type == patchNameType;
         };
         const auto follows = [&] (size_t at, size_t next)
         {

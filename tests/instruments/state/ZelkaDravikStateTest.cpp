@@ -1300,6 +1300,42 @@ TEST (ZelkaDravikState, AListsRestSentTwiceIsNoPickInAnInstanceOpenedMidListWhic
             }
 }
 
+TEST (ZelkaDravikState, AListsRestComeTwiceLeavesTheCurrentPatchInEitherInstance)
+{
+    // The first bank's names answer their first half; a second instance opens; the rest comes
+    // within the list's wait or past it, and then again as its copy, one instance reading it all
+    // before the other reads any. The copy is the list's in both, begun again from a slot the
+    // list went through: no name of it is the musician's pick.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto half = list.begin() + 50;
+    std::vector<juce::MidiMessage> restTwice (half, list.end());
+    restTwice.insert (restTwice.end(), half, list.end());
+    for (const auto restPastItsWait : { false, true })
+        for (const auto secondReadsFirst : { false, true })
+        {
+            SCOPED_TRACE (juce::String (restPastItsWait ? "the rest past its wait, " : "the rest within its wait, ") +
+                          (secondReadsFirst ? "the second instance reads first" : "the asker reads first"));
+            ZelkaDravikStateRig rig (24);
+            rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int) { return 9; }),
+                           SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+            rig.state->awaitNames (Kind::patchNames, 0);
+            rig.deliver ({ list.begin(), half });
+            auto& second = rig.openAnotherInstance();
+            if (restPastItsWait)
+                rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 500);
+
+            rig.readRunInTurn (restTwice, secondReadsFirst);
+            rig.deliver (std::vector<juce::MidiMessage> {});
+            EXPECT_EQ (rig.state->patchName, "Own 1-29");
+            EXPECT_EQ (rig.state->patchImage[0], 9);
+            EXPECT_EQ (second.state->patchName, "Patch 0") << "in the second instance";
+        }
+}
+
 TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameInBothInstancesWhicheverReadsFirst)
 {
     // As above, with a second instance on the instrument that heard the list too: the list asked
