@@ -33,19 +33,23 @@ public:
         const auto now = clock.nowMs();
         runs.erase (std::remove_if (runs.begin(), runs.end(), [&] (const Read& r) { return now - r.atMs > windowMs; }),
                     runs.end());
-        const auto run = std::find_if (runs.begin(), runs.end(), [&] (const Read& r) { return r.isFollowedBy (name); });
+        const auto run =
+            std::find_if (runs.begin(), runs.end(), [&] (const Read& r) { return r.isFollowedBy (name, true); });
         if (run != runs.end())
             *run = { name, now, run->fromSlot, endsTheList };
         else
             runs.push_back ({ name, now, name.slot, endsTheList });
     }
 
-    /** True when `name` is the next slot of a list whose name was read within the window. */
-    bool continues (OwedAnswers::Question name) const
+    /** True when `name` is the next slot of a list whose name was read within the window, or
+        (`orItsCopy`, for a name alone) an earlier slot of one that reached its last name: its copy
+        begun again. */
+    bool continues (OwedAnswers::Question name, bool orItsCopy = false) const
     {
         const auto now = clock.nowMs();
         return std::any_of (runs.begin(), runs.end(),
-                            [&] (const Read& r) { return r.isFollowedBy (name) && now - r.atMs <= windowMs; });
+                            [&] (const Read& r)
+                            { return r.isFollowedBy (name, orItsCopy) && now - r.atMs <= windowMs; });
     }
 
 private:
@@ -57,10 +61,10 @@ private:
         int fromSlot = 0;
         bool ended = false;
 
-        bool isFollowedBy (const OwedAnswers::Question& next) const
+        bool isFollowedBy (const OwedAnswers::Question& next, bool orItsCopy) const
         {
             // The list's last name again is the musician's pick of that slot, the same bytes.
-            const auto copyBegins = ended && next.slot >= fromSlot && next.slot < name.slot;
+            const auto copyBegins = orItsCopy && ended && next.slot >= fromSlot && next.slot < name.slot;
             return name.slot != OwedAnswers::any && name.kind == next.kind && name.bank == next.bank &&
                    (name.slot + 1 == next.slot || copyBegins);
         }

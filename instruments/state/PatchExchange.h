@@ -117,18 +117,19 @@ protected:
             return What::otherName;
         if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer))
             return What::strayName;
-        if (!continuesAList (bank, slot))
+        if (!continuesAList (bank, slot, true))
             return What::loneName;
         return listsRest (handOver);
     }
 
-    /** True when a name of `bank` and `slot` is the next of a list's names read before it here (or
-        begins its copy again), or of those another instance's list took (the rest of it, though
-        this instance may have opened after its first names). */
-    bool continuesAList (int bank, int slot) const
+    /** True when a name of `bank` and `slot` is the next of a list's names read before it here (or,
+        `orItsCopy` for a name behind no dump, begins its copy again), or of those another
+        instance's list took (the rest of it, though this instance may have opened after its first
+        names). A name behind a dump is the musician's pick, never a copy's first. */
+    bool continuesAList (int bank, int slot, bool orItsCopy = false) const
     {
         const OwedAnswers::Question name { OwedAnswers::Kind::patchNames, bank, slot };
-        return listRun.continues (name) || gate.ledger().followsAListsNamesElsewhere (name);
+        return listRun.continues (name, orItsCopy) || gate.ledger().followsAListsNamesElsewhere (name);
     }
 
     /** The rest of a list past its wait: the editor may keep its names, but none is the current patch's. */
