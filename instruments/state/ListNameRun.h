@@ -14,9 +14,7 @@
     It reads the lists' names alone: another report between them (the musician's pick, its name
     after its dump) leaves each run as it stood. So does another list begun meanwhile (the page
     asking again, another program's fetch of the first slot taken as a list's first name): each
-    list stands on its own until its window passes. A run that reached its list's last name may
-    begin again from any earlier slot it went through: the list's copy, whole or its rest alone
-    (the rest that came late, sent again as the answer to the list asked again). */
+    list stands on its own until its window passes. */
 class ListNameRun
 {
 public:
@@ -26,30 +24,26 @@ public:
     {
     }
 
-    /** A name read that met a list question here or elsewhere, or copied one (`endsTheList`: its
-        last): the run it continues moves on, else it begins one. */
-    void listed (OwedAnswers::Question name, bool endsTheList)
+    /** A name read that met a list question here or elsewhere, or copied one: the run it
+        continues moves on, else it begins one. */
+    void listed (OwedAnswers::Question name)
     {
         const auto now = clock.nowMs();
         runs.erase (std::remove_if (runs.begin(), runs.end(), [&] (const Read& r) { return now - r.atMs > windowMs; }),
                     runs.end());
-        const auto run =
-            std::find_if (runs.begin(), runs.end(), [&] (const Read& r) { return r.isFollowedBy (name, true); });
+        const auto run = std::find_if (runs.begin(), runs.end(), [&] (const Read& r) { return r.isFollowedBy (name); });
         if (run != runs.end())
-            *run = { name, now, run->fromSlot, endsTheList };
+            *run = { name, now };
         else
-            runs.push_back ({ name, now, name.slot, endsTheList });
+            runs.push_back ({ name, now });
     }
 
-    /** True when `name` is the next slot of a list whose name was read within the window, or
-        (`orItsCopy`, for a name alone) an earlier slot of one that reached its last name: its copy
-        begun again. */
-    bool continues (OwedAnswers::Question name, bool orItsCopy = false) const
+    /** True when `name` is the next slot of a list whose name was read within the window. */
+    bool continues (OwedAnswers::Question name) const
     {
         const auto now = clock.nowMs();
         return std::any_of (runs.begin(), runs.end(),
-                            [&] (const Read& r)
-                            { return r.isFollowedBy (name, orItsCopy) && now - r.atMs <= windowMs; });
+                            [&] (const Read& r) { return r.isFollowedBy (name) && now - r.atMs <= windowMs; });
     }
 
 private:
@@ -57,16 +51,11 @@ private:
     {
         OwedAnswers::Question name { OwedAnswers::Kind::patch };
         double atMs = 0;
-        /** The slot the run began with, and whether its last name was the list's last. */
-        int fromSlot = 0;
-        bool ended = false;
 
-        bool isFollowedBy (const OwedAnswers::Question& next, bool orItsCopy) const
+        bool isFollowedBy (const OwedAnswers::Question& next) const
         {
-            // The list's last name again is the musician's pick of that slot, the same bytes.
-            const auto copyBegins = orItsCopy && ended && next.slot >= fromSlot && next.slot < name.slot;
             return name.slot != OwedAnswers::any && name.kind == next.kind && name.bank == next.bank &&
-                   (name.slot + 1 == next.slot || copyBegins);
+                   name.slot + 1 == next.slot;
         }
     };
 

@@ -30,11 +30,10 @@ struct PatchStep
       (`AnswerGate::isAskedElsewhere`: what the order would guess is known there), or a fetch's copy
       or late answer, is no report of the current patch (`readName`).
     - A name of the next slot of a list that was asked for, here or by another instance, is the
-      rest of that list (`ListNameRun`), however late it comes within its window, and so is a name
-      of a slot it went through right after its last (its copy, whole or its rest alone); so is
-      the name right after the last one another instance's list took before it, in an instance
-      that opened after that list's first names. Names in slot order that no one asked for are
-      the musician's picks: each is current in turn.
+      rest of that list (`ListNameRun`), however late it comes within its window; so is the name
+      right after the last one a list (here or another instance's) took before it: in an instance
+      that opened after that list's first names, and when that rest comes again as its copy.
+      Names in slot order that no one asked for are the musician's picks: each is current in turn.
     - A dump right behind a name of its place taken as current, or read as a list's copy or late
       rest, is an answer though no one here asked for it (name, then dump): neither is the current
       patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
@@ -117,19 +116,18 @@ protected:
             return What::otherName;
         if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer))
             return What::strayName;
-        if (!continuesAList (bank, slot, true))
+        if (!continuesAList (bank, slot))
             return What::loneName;
         return listsRest (handOver);
     }
 
-    /** True when a name of `bank` and `slot` is the next of a list's names read before it here (or,
-        `orItsCopy` for a name behind no dump, begins its copy again), or of those another
-        instance's list took (the rest of it, though this instance may have opened after its first
-        names). A name behind a dump is the musician's pick, never a copy's first. */
-    bool continuesAList (int bank, int slot, bool orItsCopy = false) const
+    /** True when a name of `bank` and `slot` is the next of a list's names read before it here, or
+        of those a list here or another instance's took (the rest of it, though this instance may
+        have opened after its first names, or read that rest once already). */
+    bool continuesAList (int bank, int slot) const
     {
         const OwedAnswers::Question name { OwedAnswers::Kind::patchNames, bank, slot };
-        return listRun.continues (name, orItsCopy) || gate.ledger().followsAListsNamesElsewhere (name);
+        return listRun.continues (name) || gate.ledger().followsAListsNames (name);
     }
 
     /** The rest of a list past its wait: the editor may keep its names, but none is the current patch's. */
@@ -144,12 +142,11 @@ protected:
     /** True when the name read `now` met a list question, here or elsewhere (`readName`). */
     bool isAListsName() const { return now.what == What::otherName && readAListsName; }
 
-    /** A list's name, its copy or its late rest read `now` (`endsTheList`: its last): the list
-        stood there. */
-    void noteWhereAListStands (bool endsTheList = false)
+    /** A list's name, its copy or its late rest read `now`: the list stood there. */
+    void noteWhereAListStands()
     {
         if (isAListsName() || now.what == What::strayName || now.what == What::listName)
-            listRun.listed ({ OwedAnswers::Kind::patchNames, now.bank, now.slot }, endsTheList);
+            listRun.listed ({ OwedAnswers::Kind::patchNames, now.bank, now.slot });
     }
 
     /** True when the name read `now` (whose message is `bytes`) is the current patch's: the name

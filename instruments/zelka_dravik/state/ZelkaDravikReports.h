@@ -192,7 +192,7 @@ public:
                               handOver))
             {
                 now = { What::otherName, bank, slot };
-                listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot }, lastOfList);
+                listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
                 return false;
             }
             // So is one another instance's list takes there, or the rest of a list come past its
@@ -209,7 +209,7 @@ public:
         if (isAListsCopyOrLateElsewhere() ||
             (now.what == What::loneName && repeatsAListsFirstName (bank, slot, { bytes, (size_t) size })))
             now.what = What::strayName;
-        noteWhereAListStands (lastOfList);
+        noteWhereAListStands();
         // A dump another instance here asked for may bring its name after it too, unless a page here
         // asked for that; a name of another place is no part of that answer.
         if (now.what == What::loneName && justBefore.is (What::elsewhereDump, bank, slot))
@@ -324,10 +324,8 @@ public:
             passOn();
             report = ZelkaDravikReport::answer;
         }
-        // The musician's pick is a name alone here: a slot the list went through, named again after
-        // its last name, is that pick, never the list's copy begun again.
         if (report != ZelkaDravikReport::own)
-            run.listed (name, false);
+            run.listed (name);
         return report;
     }
 

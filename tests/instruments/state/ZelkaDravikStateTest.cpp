@@ -1300,12 +1300,14 @@ TEST (ZelkaDravikState, AListsRestSentTwiceIsNoPickInAnInstanceOpenedMidListWhic
             }
 }
 
-TEST (ZelkaDravikState, AListsRestComeTwiceLeavesTheCurrentPatchInEitherInstance)
+TEST (ZelkaDravikState, AListsRestComeTwiceIsReadAlikeInBothInstancesWhicheverReadsItFirst)
 {
     // The first bank's names answer their first half; a second instance opens; the rest comes
-    // within the list's wait or past it, and then again as its copy, one instance reading it all
-    // before the other reads any. The copy is the list's in both, begun again from a slot the
-    // list went through: no name of it is the musician's pick.
+    // within the list's wait or past it, and then again, one instance reading it all before the
+    // other reads any. Past its wait the list took none of the rest: both times it is the list's
+    // in both instances, and no name of it is the musician's pick. Within its wait the list took
+    // it and ended: names alone after a list's last are the musician stepping on from a slot,
+    // the same messages, so each is current in turn in both.
     using Kind = OwedAnswers::Kind;
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
@@ -1330,10 +1332,38 @@ TEST (ZelkaDravikState, AListsRestComeTwiceLeavesTheCurrentPatchInEitherInstance
 
             rig.readRunInTurn (restTwice, secondReadsFirst);
             rig.deliver (std::vector<juce::MidiMessage> {});
-            EXPECT_EQ (rig.state->patchName, "Own 1-29");
+            EXPECT_EQ (rig.state->patchName, restPastItsWait ? "Own 1-29" : "P99");
             EXPECT_EQ (rig.state->patchImage[0], 9);
-            EXPECT_EQ (second.state->patchName, "Patch 0") << "in the second instance";
+            EXPECT_EQ (second.state->patchName, restPastItsWait ? "Patch 0" : "P99") << "in the second instance";
         }
+}
+
+TEST (ZelkaDravikState, TheMusiciansPicksRightAfterAListsLastNameAreCurrentThoughTheirSlotsWereListed)
+{
+    // A bank's names answer whole; at once the musician picks the first slot, then another slot
+    // of that bank (a version reply between a pick's dump and name, or none). Each pick's name
+    // comes behind its dump: no copy of the list begins with it, and each pick is current in turn.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    for (const auto between : { false, true })
+    {
+        SCOPED_TRACE (between ? "a version reply between" : "nothing between");
+        ZelkaDravikStateRig rig (24);
+        rig.state->awaitNames (Kind::patchNames, 0);
+        rig.deliver (list);
+        std::vector<juce::MidiMessage> picks { dump (5), SimulatedDumps::zelkaDravikName (24, 0x03, 0, 0, "Own 0-0"),
+                                               dump (7),
+                                               SimulatedDumps::zelkaDravikName (24, 0x03, 0, 96, "Own 0-96") };
+        if (between)
+            picks.insert (picks.begin() + 1, frame (24, { 0x09, 2, 7 }));
+        rig.deliver (picks);
+        EXPECT_EQ (rig.state->patchName, "Own 0-96");
+        EXPECT_EQ (rig.state->patchImage[0], 7);
+    }
 }
 
 TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameInBothInstancesWhicheverReadsFirst)
