@@ -548,19 +548,18 @@ bool OwedAnswers::isListsNameElsewhere (Question answer) const
         });
 }
 
-bool OwedAnswers::followsAListsNamesElsewhere (Question answer) const
+bool OwedAnswers::followsAListsNames (Question answer) const
 {
-    return answer.slot != any &&
-           anyNeighbour (
-               [&] (const OwedAnswers& other)
-               {
-                   return anyKept (other,
-                                   [&] (const Entry& e, bool)
-                                   {
-                                       return fits (e.question, answer) && askedBefore (e, *this) &&
-                                              e.listReads.tookLastBefore (answer.slot - 1, readingNumber);
-                                   });
-               });
+    const auto follows = [&] (const OwedAnswers& ledger)
+    {
+        return anyKept (ledger,
+                        [&] (const Entry& e, bool)
+                        {
+                            return fits (e.question, answer) && (&ledger == this || askedBefore (e, *this)) &&
+                                   e.listReads.tookLastBefore (answer.slot - 1, readingNumber, this);
+                        });
+    };
+    return answer.slot != any && (follows (*this) || anyNeighbour (follows));
 }
 
 template <typename Says>

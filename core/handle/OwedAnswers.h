@@ -346,11 +346,11 @@ public:
         read here now as its name of `answer`'s slot: the list's own name, read here after that
         instance read it (and perhaps the whole list). Never a name read ahead of that list. */
     bool isListsNameElsewhere (Question answer) const;
-    /** True when `answer` is the name of the slot right after the last one another instance's
-        list in slot order, open or ended lately, took before the message read here now: that
-        list's rest, read here though this instance heard none of its names before (it opened
-        meanwhile). */
-    bool followsAListsNamesElsewhere (Question answer) const;
+    /** True when `answer` is the name of the slot right after the last one a list in slot order
+        (here or another instance's), open or ended lately, took before the message read here now:
+        that list's rest, read here though this instance heard none of its names before (it opened
+        meanwhile), or heard that rest once already (it came again, as its copy). */
+    bool followsAListsNames (Question answer) const;
     /** `isListsNameElsewhere`, or the name another instance's open list in slot order awaits next,
         read here before there: the name that list takes as its own in that instance. */
     bool takesAsListsNameElsewhere (Question answer) const;

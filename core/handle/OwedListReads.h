@@ -100,15 +100,19 @@ public:
     }
 
     /** Whether the last name the list (or its copy) took before the message numbered
-        `messageNumber` is that of `slot`. */
-    bool tookLastBefore (int slot, long messageNumber) const
+        `messageNumber` is that of `slot`, counting those `reader` read ahead of it (the list takes
+        them when its asker reads them). */
+    bool tookLastBefore (int slot, long messageNumber, const void* reader) const
     {
-        const Slot* last = nullptr;
+        Slot last { -1, QVT_Message_Numbers::none };
         for (const auto& s : slots)
-            if (s.number != QVT_Message_Numbers::none && s.number < messageNumber &&
-                (last == nullptr || s.number > last->number))
-                last = &s;
-        return messageNumber != QVT_Message_Numbers::none && last != nullptr && last->slot == slot;
+            if (s.number != QVT_Message_Numbers::none && s.number < messageNumber && s.number > last.number)
+                last = s;
+        for (const auto& a : ahead)
+            if (a.reader == reader && a.messageNumber < messageNumber && a.messageNumber > last.number)
+                last = { a.slot, a.messageNumber };
+        return messageNumber != QVT_Message_Numbers::none && last.number != QVT_Message_Numbers::none &&
+               last.slot == slot;
     }
     /** Whether the message numbered `messageNumber` is the one the list took as its name of `slot`
         (never a name read ahead of the list). */

@@ -31,9 +31,9 @@ struct PatchStep
       or late answer, is no report of the current patch (`readName`).
     - A name of the next slot of a list that was asked for, here or by another instance, is the
       rest of that list (`ListNameRun`), however late it comes within its window; so is the name
-      right after the last one another instance's list took before it, in an instance that opened after
-      that list's first names. Names in slot order that no one asked for are the musician's
-      picks: each is current in turn.
+      right after the last one a list (here or another instance's) took before it: in an instance
+      that opened after that list's first names, and when that rest comes again as its copy.
+      Names in slot order that no one asked for are the musician's picks: each is current in turn.
     - A dump right behind a name of its place taken as current, or read as a list's copy or late
       rest, is an answer though no one here asked for it (name, then dump): neither is the current
       patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
@@ -122,12 +122,12 @@ protected:
     }
 
     /** True when a name of `bank` and `slot` is the next of a list's names read before it here, or
-        of those another instance's list took (the rest of it, though this instance may have opened
-        after its first names). */
+        of those a list here or another instance's took (the rest of it, though this instance may
+        have opened after its first names, or read that rest once already). */
     bool continuesAList (int bank, int slot) const
     {
         const OwedAnswers::Question name { OwedAnswers::Kind::patchNames, bank, slot };
-        return listRun.continues (name) || gate.ledger().followsAListsNamesElsewhere (name);
+        return listRun.continues (name) || gate.ledger().followsAListsNames (name);
     }
 
     /** The rest of a list past its wait: the editor may keep its names, but none is the current patch's. */

@@ -187,6 +187,25 @@ struct StateRig
             reader->routeSysExToState (message);
     }
 
+    /** As `readInTurn` for a run of messages, each numbered once: one instance reads the whole
+        run before the others read any of it (the others first when `othersFirst`), as an instance
+        behind on its queue does. */
+    void readRunInTurn (const std::vector<juce::MidiMessage>& messages, bool othersFirst)
+    {
+        std::vector<long> numbers;
+        for (size_t i = 0; i < messages.size(); ++i)
+            numbers.push_back (QVT_Message_Numbers::next());
+        std::vector<MidiDevice*> readers { handle };
+        for (auto& other : others)
+            readers.insert (othersFirst ? readers.begin() : readers.end(), other->handle);
+        for (auto* reader : readers)
+            for (size_t i = 0; i < messages.size(); ++i)
+            {
+                const QVT_Message_Numbers::HandingOut handingOut (numbers[i]);
+                reader->routeSysExToState (messages[i]);
+            }
+    }
+
     /** Straight into the handle, past the device's own checks (for bytes the device would drop). */
     std::vector<Relay> route (const juce::MidiMessage& message)
     {

@@ -129,13 +129,14 @@ public:
     bool holdsFirstSlotDump() const { return now.what == What::firstSlotDump; }
     /** True when the name of `bank` and `slot` about to be read right after the first slot's dump
         held until its name is the next one a list asked here or by another instance on this
-        instrument awaits (`isAListsNameElsewhere`): the dump came without a name of its own, and
-        the caller hands it to `releaseDumpWithoutItsName` before the name is read. */
-    bool endsTheFirstSlotDumpUnnamed (int bank, int slot, OwedAnswers::BytesView message)
+        instrument takes (`OwedAnswers::takesAsListsNameElsewhere`: a list that ended unanswered
+        took nothing, and its asker reads the name as the dump's): the dump came without a name of
+        its own, and the caller hands it to `releaseDumpWithoutItsName` before the name is read. */
+    bool endsTheFirstSlotDumpUnnamed (int bank, int slot)
     {
+        const OwedAnswers::Question name { OwedAnswers::Kind::patchNames, bank, slot };
         return holdsFirstSlotDump() &&
-               (gate.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, bank, slot }) ||
-                isAListsNameElsewhere (bank, slot, message));
+               (gate.ledger().awaitsNextInOrder (name) || gate.ledger().takesAsListsNameElsewhere (name));
     }
     /** How soon the instrument's own dump is followed by its name (and what it reports between). */
     static constexpr int ownNameWithinMs = 150;
@@ -229,13 +230,6 @@ public:
     bool holdsDump() const { return now.what == What::heldDump || holdsDumpUntilItsName(); }
 
 private:
-    /** True when the name of `bank` and `slot`, whose message is `message`, is one of a list
-        another instance on this instrument asked, as of this message (that instance may have read
-        it first). Only judged: it is noted as read here where the name is read as that list's. */
-    bool isAListsNameElsewhere (int bank, int slot, OwedAnswers::BytesView message) const
-    {
-        return gate.ledger().wouldBeAskedElsewhere ({ OwedAnswers::Kind::patchNames, bank, slot }, message);
-    }
     /** True when the name read `now` met another instance's list while no list of its bank is open
         there: its copy or late rest, a stray name as in the instance that asked, where a first
         slot's dump behind it is no more held for its name than here. */

@@ -191,8 +191,7 @@ void ZelkaDravikState::walkCurrentPatch (const Message& message)
 
 void ZelkaDravikState::onPatchName (const Message& message)
 {
-    if (patchReports.endsTheFirstSlotDumpUnnamed (message.at (6), message.at (7),
-                                                  { message.bytes, (size_t) message.size }))
+    if (patchReports.endsTheFirstSlotDumpUnnamed (message.at (6), message.at (7)))
         releaseDumpWithoutItsName();
     if (!patchReports.isCurrentPatchName (message.at (6), message.at (7), message.at (7) == lastNameSlot,
                                           message.type(), message.bytes, message.size,

@@ -1259,6 +1259,113 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
         }
 }
 
+TEST (ZelkaDravikState, AListsRestSentTwiceIsNoPickInAnInstanceOpenedMidListWhicheverReadsItFirst)
+{
+    // As above, with the first list's rest come twice in a row (late, then as its copy), and one
+    // instance reading both before the other reads either: in the instance that opened after the
+    // list's first half, the copy's names are the list's too, not the musician stepping on.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto half = list.begin() + 50;
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    for (const auto fetches : { 1, 2 })
+        for (const auto restSent : { 1, 2 })
+            for (const auto secondReadsFirst : { false, true })
+            {
+                SCOPED_TRACE (juce::String ("fetched ") + juce::String (fetches) + " times, the rest sent " +
+                              juce::String (restSent) + " times, " +
+                              (secondReadsFirst ? "the second instance reads first" : "the asker reads first"));
+                ZelkaDravikStateRig rig (24);
+                rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+                rig.state->awaitNames (Kind::patchNames, 0);
+                rig.deliver ({ list.begin(), half });
+                auto& second = rig.openAnotherInstance();
+                rig.state->awaitNames (Kind::patchNames, 0);
+                for (int i = 0; i < fetches; ++i)
+                    rig.deliver ({ list.front(), dump (3) });
+
+                std::vector<juce::MidiMessage> rest;
+                for (int i = 0; i < restSent; ++i)
+                    rest.insert (rest.end(), half, list.end());
+                rig.readRunInTurn (rest, secondReadsFirst);
+                rig.deliver (std::vector<juce::MidiMessage> {});
+
+                const auto picked = fetches == 2;
+                EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
+                EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
+                EXPECT_EQ (second.state->patchName, picked ? "P0" : "Patch 0") << "in the second instance";
+            }
+}
+
+TEST (ZelkaDravikState, AListsRestComeTwiceIsReadAlikeInBothInstancesWhicheverReadsItFirst)
+{
+    // The first bank's names answer their first half; a second instance opens; the rest comes
+    // within the list's wait or past it, and then again, one instance reading it all before the
+    // other reads any. Past its wait the list took none of the rest: both times it is the list's
+    // in both instances, and no name of it is the musician's pick. Within its wait the list took
+    // it and ended: names alone after a list's last are the musician stepping on from a slot,
+    // the same messages, so each is current in turn in both.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto half = list.begin() + 50;
+    std::vector<juce::MidiMessage> restTwice (half, list.end());
+    restTwice.insert (restTwice.end(), half, list.end());
+    for (const auto restPastItsWait : { false, true })
+        for (const auto secondReadsFirst : { false, true })
+        {
+            SCOPED_TRACE (juce::String (restPastItsWait ? "the rest past its wait, " : "the rest within its wait, ") +
+                          (secondReadsFirst ? "the second instance reads first" : "the asker reads first"));
+            ZelkaDravikStateRig rig (24);
+            rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int) { return 9; }),
+                           SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+            rig.state->awaitNames (Kind::patchNames, 0);
+            rig.deliver ({ list.begin(), half });
+            auto& second = rig.openAnotherInstance();
+            if (restPastItsWait)
+                rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 500);
+
+            rig.readRunInTurn (restTwice, secondReadsFirst);
+            rig.deliver (std::vector<juce::MidiMessage> {});
+            EXPECT_EQ (rig.state->patchName, restPastItsWait ? "Own 1-29" : "P99");
+            EXPECT_EQ (rig.state->patchImage[0], 9);
+            EXPECT_EQ (second.state->patchName, restPastItsWait ? "Patch 0" : "P99") << "in the second instance";
+        }
+}
+
+TEST (ZelkaDravikState, TheMusiciansPicksRightAfterAListsLastNameAreCurrentThoughTheirSlotsWereListed)
+{
+    // A bank's names answer whole; at once the musician picks the first slot, then another slot
+    // of that bank (a version reply between a pick's dump and name, or none). Each pick's name
+    // comes behind its dump: no copy of the list begins with it, and each pick is current in turn.
+    using Kind = OwedAnswers::Kind;
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("P" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    for (const auto between : { false, true })
+    {
+        SCOPED_TRACE (between ? "a version reply between" : "nothing between");
+        ZelkaDravikStateRig rig (24);
+        rig.state->awaitNames (Kind::patchNames, 0);
+        rig.deliver (list);
+        std::vector<juce::MidiMessage> picks { dump (5), SimulatedDumps::zelkaDravikName (24, 0x03, 0, 0, "Own 0-0"),
+                                               dump (7),
+                                               SimulatedDumps::zelkaDravikName (24, 0x03, 0, 96, "Own 0-96") };
+        if (between)
+            picks.insert (picks.begin() + 1, frame (24, { 0x09, 2, 7 }));
+        rig.deliver (picks);
+        EXPECT_EQ (rig.state->patchName, "Own 0-96");
+        EXPECT_EQ (rig.state->patchImage[0], 7);
+    }
+}
+
 TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameInBothInstancesWhicheverReadsFirst)
 {
     // As above, with a second instance on the instrument that heard the list too: the list asked
@@ -1300,6 +1407,43 @@ TEST (ZelkaDravikState, TheFirstSlotPickReadFromAnotherProgramsFetchesIsTheSameI
             EXPECT_EQ (state->patchImage[0], 3);
         }
     }
+}
+
+TEST (ZelkaDravikState, TheFirstSlotsHeldDumpAndTheNameOfAListThatEndedUnansweredAreOnePickInBothInstances)
+{
+    // A patch is asked, so the first slot's dump waits for its name. One instance's list of bank 0
+    // ended unanswered; then the dump and the first slot's name come. The list took nothing, so
+    // nothing tells the name its late answer in the instance that asked it: the dump and its name
+    // are the musician's pick there, and so in the other instance, whichever reads them first.
+    using Kind = OwedAnswers::Kind;
+    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
+    const auto firstName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 0, "P0");
+    for (const auto listAskerReadsFirst : { true, false })
+        for (const auto patchAskedByTheListAsker : { true, false })
+        {
+            SCOPED_TRACE (
+                juce::String (listAskerReadsFirst ? "the list's asker reads first" : "the list's asker reads second") +
+                (patchAskedByTheListAsker ? ", the patch asked there" : ", the patch asked by the other"));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            auto* listAsker = listAskerReadsFirst ? other.state : rig.state;
+            rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+            listAsker->awaitNames (Kind::patchNames, 0);
+            listAsker->stopAwaitingNames();
+            OwedAnswers::Asker page (
+                *(patchAskedByTheListAsker ? listAsker : (listAsker == rig.state ? other.state : rig.state))
+                     ->owedAnswers());
+            page.ask ({ Kind::patch, 2, 40 }, 2000.0);
+
+            rig.readRunInTurn ({ dump (3), firstName }, true);
+            rig.deliver (std::vector<juce::MidiMessage> {});
+            for (const auto* state : { rig.state, other.state })
+            {
+                SCOPED_TRACE (state == listAsker ? "the list's asker" : "the other instance");
+                EXPECT_EQ (state->patchName, "P0");
+                EXPECT_EQ (state->patchImage[0], 3);
+            }
+        }
 }
 
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
