@@ -529,11 +529,6 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
     return read.record != nullptr;
 }
 
-bool OwedAnswers::wouldBeAskedElsewhere (Question answer, BytesView message) const
-{
-    return askedElsewhere (answer, message).record != nullptr;
-}
-
 bool OwedAnswers::isListsNameElsewhere (Question answer) const
 {
     return anyNeighbour (

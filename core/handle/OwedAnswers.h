@@ -340,8 +340,6 @@ public:
         message that list took for its slot (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
-    /** `isAskedElsewhere` as a judgement only: this ledger is not noted as having read the message. */
-    bool wouldBeAskedElsewhere (Question answer, BytesView message) const;
     /** True when another instance's list in slot order, open or ended lately, took the message
         read here now as its name of `answer`'s slot: the list's own name, read here after that
         instance read it (and perhaps the whole list). Never a name read ahead of that list. */

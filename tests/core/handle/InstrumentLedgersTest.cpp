@@ -166,9 +166,6 @@ TEST (InstrumentLedgers, JudgingWhetherAnotherInstanceAskedNotesNoReadOfTheMessa
         bothRead();
         if (c.askerTakesIt)
             ASSERT_TRUE (asking.ledger->take (c.asked, !c.inOrder, message).belongsToAPage());
-        const auto& judging = *here.ledger;
-        EXPECT_TRUE (judging.wouldBeAskedElsewhere (c.asked, message));
-        EXPECT_TRUE (judging.wouldBeAskedElsewhere (c.asked, message)) << "judged twice";
         for (int read = 0; read < c.readsOfIt; ++read)
         {
             if (read > 0 || !c.firstReadIsTheJudgedMessage)
