@@ -8,6 +8,7 @@
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "library/device/LocalPatchManager.h"
 #include "pages/device/TovinSynthPageCodes.h"
+#include "presets/tovin_synth/FetchedSlotAges.h"
 #include "presets/tovin_synth/device/TovinSynthPresetMessages.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 
@@ -373,17 +374,22 @@ void TovinSynthPresetSection::presetFetched (int slot, const juce::String& name)
 
     const auto* synth = synthState();
     const auto values = synth != nullptr ? synth->getTransferDump (slot) : juce::Array<juce::int16>();
-    if (values.size() == TovinSynth::patchSize)
+    if (values.size() != TovinSynth::patchSize)
+    {
+        // The row keeps showing what the library holds there.
+        userList.setPresetName (slot, library->getPatchName (fetchBank, slot));
+        juce::Logger::writeToLog ("[" + getName() + "] No values arrived for preset " + juce::String (slot) +
+                                  "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
+    }
+    else if (FetchedSlotAges::fills (library.get(), fetchBank, slot, synth->getTransferDumpNumber (slot)))
     {
         library->setPatch (fetchBank, slot, values, name);
         userList.setPresetName (slot, name);
     }
     else
     {
-        // The row keeps showing what the library holds there.
+        // Another instance's fetch filled the slot from a later answer: the row shows that one.
         userList.setPresetName (slot, library->getPatchName (fetchBank, slot));
-        juce::Logger::writeToLog ("[" + getName() + "] No values arrived for preset " + juce::String (slot) +
-                                  "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
     }
 
     if (slot == lastPreset)

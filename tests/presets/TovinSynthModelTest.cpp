@@ -416,11 +416,18 @@ public:
         ownPresetBecomes (run, preset);
         if (fetch.has_value())
             fetchedOwnReports.push_back ({ preset, std::vector<int> (32, ownValue) });
-        // What was asked before the report is answered; what the transfers ask from here on counts.
-        styles.forgetAsked();
+        // What was asked before the report is answered, or never will be: a transfer keeps whether
+        // the instrument answered all it asked at once, and what it asks from here on counts.
+        const auto asked = styles.asked();
         for (auto* transfer : { &fetch, &send })
             if (transfer->has_value())
+            {
+                for (auto i = (*transfer)->askedBefore; i < asked.size(); ++i)
+                    (*transfer)->answeredSoFar =
+                        (*transfer)->answeredSoFar && asked[i].style == AnswerStyles::Style::answers;
                 (*transfer)->askedBefore = 0;
+            }
+        styles.forgetAsked();
         lonePick.reset();
         plugin->fromInstrument (withAChannelReplyBetween (run, ownReport(), 1));
         settle();

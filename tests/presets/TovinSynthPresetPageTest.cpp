@@ -663,6 +663,50 @@ TEST_F (TovinSynthPresetTransfers, ThePresetThePagePickedBeforeABankFetchAskedFo
     EXPECT_EQ (synth().patchName, juce::String (Presets::nameOf (0))) << "the page's preset sounds again";
 }
 
+TEST_F (TovinSynthPresetTransfers, ASlotTwoInstancesFetchAtOnceKeepsTheAnswerTheInstrumentGaveLast)
+{
+    // Another instance fetches bank 5 too, and the instrument answers its question for preset 0
+    // with the dump alone at first. The musician stores over preset 0, and this page's fetch asks
+    // for it: the rest of the first answer comes right before the second. Whichever instance reads
+    // them first and completes the slot last, the slot keeps the stored preset.
+    const std::vector<int> before (32, 70), stored (32, 122);
+    state.instrument.filterReplies (
+        [&, asked = 0] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
+                        const SimulatedInstrument::Responder&) mutable
+        {
+            if (!request.isProgramChange() || request.getProgramChangeNumber() != 0 || ++asked > 2)
+                return replies;
+            if (asked == 1)
+                return std::vector<juce::MidiMessage> { SimulatedWendraTovinDumps::tovinPatchDump (0, before) };
+            return std::vector<juce::MidiMessage> { SimulatedWendraTovinDumps::tovinName (0, "BEFORE"),
+                                                    SimulatedWendraTovinDumps::tovinPatchDump (0, stored),
+                                                    SimulatedWendraTovinDumps::tovinName (0, "STORED") };
+        });
+    auto& other = state.openAnotherInstance();
+    RecordingTovinSynthFrame otherFrame { *other.handle, other.device->getState() };
+    other.handle->setUiListener (&otherFrame);
+    auto& otherPage = otherFrame.getPresetPage();
+    const auto fetchBankFive = [] (TovinSynthPresetSection& fetching)
+    {
+        clickOn (fetching.getPresetButton());
+        fetching.getBankSlider().setValue (5, juce::sendNotificationSync);
+        clickOn (fetching.getSaveMoveButton());
+        clickOn (fetching.getBankFetchButton());
+        clickOn (fetching.getSaveButton());
+    };
+    fetchBankFive (otherPage);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return valuesOf (other.state->getTransferDump (0)) == before; }));
+    fetchBankFive (page);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending() && !otherPage.isBankFetchPending(); }));
+
+    EXPECT_EQ (valuesOf (library->getPatch (5, 0)), stored);
+    EXPECT_EQ (library->getPatchName (5, 0), juce::String ("STORED"));
+    EXPECT_EQ (page.getUserList().getPresetName (0), juce::String ("STORED"));
+    EXPECT_EQ (otherPage.getUserList().getPresetName (0), juce::String ("STORED"));
+    EXPECT_EQ (valuesOf (library->getPatch (5, 1)), Presets::valuesOf (1));
+    other.handle->setUiListener (nullptr);
+}
+
 TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTargetBank)
 {
     const auto keptName = library->getPatchName (5, 9);

@@ -1,5 +1,6 @@
 #include "instruments/tovin/synth1/TovinSynth.h"
 
+#include "core/midi/QVT_Message_Numbers.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
@@ -108,10 +109,17 @@ const juce::Array<juce::int16>& TovinSynth::getTransferDump (int patch) const
     return patch >= 0 && patch < (int) transferDumps.size() ? transferDumps[(size_t) patch] : none;
 }
 
+long TovinSynth::getTransferDumpNumber (int patch) const
+{
+    return patch >= 0 && patch < (int) transferDumpNumbers.size() ? transferDumpNumbers[(size_t) patch]
+                                                                  : QVT_Message_Numbers::none;
+}
+
 void TovinSynth::clearTransferDumps()
 {
     for (auto& dump : transferDumps)
         dump.clear();
+    transferDumpNumbers.fill (QVT_Message_Numbers::none);
 }
 
 void TovinSynth::startBankTransfer (int bank, int source, BankFetchListener& listener)
@@ -158,6 +166,7 @@ void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
     if (number >= (int) transferDumps.size() || size - 1 - synth1PatchValueOffset < patchSize)
         return;
 
+    transferDumpNumbers[(size_t) number] = QVT_Message_Numbers::handedOut();
     auto& dump = transferDumps[(size_t) number];
     dump.clearQuick();
     for (int i = 0; i < patchSize; ++i)

@@ -64,6 +64,9 @@ public:
         15 in patch CC table order; empty where no whole dump arrived. The preset page empties the
         store when it starts a bank fetch. */
     const juce::Array<juce::int16>& getTransferDump (int patch) const;
+    /** The number its input port gave the kept dump of `patch` (`QVT_Message_Numbers`): a later
+        answer has a higher one. */
+    long getTransferDumpNumber (int patch) const;
     void clearTransferDumps();
 
     /** The preset page starts a bank fetch: the stored dumps are emptied and the handle's preset
@@ -120,6 +123,7 @@ private:
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
+    std::array<long, 16> transferDumpNumbers {};
     static constexpr juce::uint8 patchDumpType = 0x02, patchNameType = 0x03;
     AnswerGate answers;
     /** Whose each preset dump and name is, and the bank fetch's questions. */
