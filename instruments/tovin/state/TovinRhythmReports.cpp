@@ -47,8 +47,8 @@ std::optional<OwedAnswers::Match> TovinRhythmReports::answerOwedBeforeTheReads (
     const auto match = owed.take (pick);
     // A pick's answer, here or in another instance, is what the instrument plays from now on: a
     // stalled read puts back no selection over it. Any other (a gone read's, another instance's
-    // read's) is nobody's.
-    if (match.belongsToAPage() || owed.owesElsewhere (pick))
+    // read's) is nobody's. Another instance may have read the answer first and ended its pick.
+    if (match.belongsToAPage() || owed.asksOrAskedLately (pick, OwedAnswers::Where::elsewhere))
         return OwedAnswers::Match {};
     return OwedAnswers::Match { OwedAnswers::Owner::orphan };
 }
