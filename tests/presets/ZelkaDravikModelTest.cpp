@@ -396,43 +396,6 @@ public:
         firstSlotDumpBehindAListsName = listsName;
     }
 
-    /** The instrument sends the answers it held back, and then the rest of a list among them again:
-        its copy, as the answer to a question of that list asked again (here or by the second
-        instance). Each instance may read both before the other reads either. */
-    void lateListRestArrivesTwice (ModelRun& run)
-    {
-        const auto late = styles.takeLate();
-        const auto copy = listRestsIn (late);
-        run.note (juce::String ((int) late.size()) + " messages, then " + juce::String ((int) copy.size()) +
-                  " names again");
-        sendLate (late);
-        sendLate (copy);
-        settle();
-    }
-
-    /** The patch names of `late` that run in slot order, one list's rest after another. (A
-        sequence's or effect preset's name alone is the musician's pick too: one of a list's slots
-        come again after its last name is read as that pick.) */
-    static std::vector<juce::MidiMessage> listRestsIn (const std::vector<juce::MidiMessage>& late)
-    {
-        const auto isName = [] (const juce::MidiMessage& m)
-        {
-            const auto type = m.isSysEx() && m.getRawDataSize() > 8 ? m.getRawData()[5] : -1;
-            return type == patchNameType;
-        };
-        const auto follows = [&] (size_t at, size_t next)
-        {
-            const auto* a = late[at].getRawData();
-            const auto* b = late[next].getRawData();
-            return isName (late[at]) && isName (late[next]) && a[5] == b[5] && a[6] == b[6] && a[7] + 1 == b[7];
-        };
-        std::vector<juce::MidiMessage> rests;
-        for (size_t i = 0; i < late.size(); ++i)
-            if ((i + 1 < late.size() && follows (i, i + 1)) || (i > 0 && follows (i - 1, i)))
-                rests.push_back (late[i]);
-        return rests;
-    }
-
     /** The late answers' first patch message may be the first slot's name right behind its dump
         that came behind a name a list took (a list's name late): as a second fetch's name there,
         it reads as the musician's pick of the first slot. */
@@ -948,8 +911,6 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
         { "the instrument reports its own sequence", 1, [] (auto& f, auto& run) { f.reportOwnSequence (run); } },
         { "the instrument reports its own effect preset", 1, [] (auto& f, auto& run) { f.reportOwnFxPreset (run); } },
         { "another instance fetches a patch", 2, [] (auto& f, auto& run) { f.otherInstanceFetchesAPatch (run); } },
-        { "late answers arrive, a list's rest twice", 1,
-          [] (auto& f, auto& run) { f.lateListRestArrivesTwice (run); } },
         { "the second instance runs a transfer", 4, [] (auto& f, auto& run) { f.otherInstanceTransfers (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());

@@ -138,8 +138,6 @@ public:
     juce::StringArray userSettings;
 
 protected:
-    /** The instrument sends the answers it held back (`beforeLateAnswersLeave` first). */
-    void sendLate (const std::vector<juce::MidiMessage>& late);
     /** The run `beginRun` began. */
     ModelRun& runPlayed() const { return *playing; }
     /** What the instrument reports of its own once it runs again after a replug. */
@@ -173,6 +171,8 @@ private:
     juce::ValueTree deviceTree() const;
     /** Time passes until the state object owes nothing. */
     void letOwedAnswersEnd();
+    /** The instrument sends the answers it held back (`beforeLateAnswersLeave` first). */
+    void sendLate (const std::vector<juce::MidiMessage>& late);
     /** Whether an update has begun and not yet ended. */
     bool updateUnderway() const { return update != nullptr && !updateOver; }
     /** The update takes its next step at the time the driven clock shows: the musician confirms
