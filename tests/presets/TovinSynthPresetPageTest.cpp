@@ -832,6 +832,66 @@ TEST_F (TovinSynthPresetsBesideAnOpenList, ALoneNameOfAnotherSlotThanTheListsNex
     EXPECT_EQ (page.getPresetName(), "RUN 107");
 }
 
+/** A list of names is asked and left waiting; then the instrument reports its preset 0, the name
+    held back until this page's fetch has asked for that preset: that name and the list's first come
+    one after the other. The instrument answers in the order it was asked, so the fetch's answer
+    comes after the list's last name, and neither name is the fetch's. */
+struct TovinSynthPresetsFetchingBehindAList : TovinSynthPresets
+{
+    void expectTheFetchTakesItsOwnAnswers()
+    {
+        const std::vector<int> ownValues (32, 70);
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (0, ownValues));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return synth().patchNumber == 0; }));
+
+        openList();
+        page.getBankSlider().setValue (5, juce::sendNotificationSync);
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getBankFetchButton());
+        clickOn (page.getSaveButton());
+        ASSERT_TRUE (theInstrumentWasAskedFor (0));
+        const LogCapture log;
+        const auto nameOf = [] (int slot) { return slot == 0 ? std::string ("Own") : Presets::nameOf (slot); };
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (0, nameOf (0)));
+        for (int slot = 0; slot < 16; ++slot)
+            state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (slot, nameOf (slot)));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getTovinList().getPresetName (15) == "PRESET 15"; }));
+
+        for (int slot = 0; slot < 16; ++slot)
+        {
+            ASSERT_TRUE (theInstrumentWasAskedFor (slot)) << slot;
+            state.instrument.sendToHost (
+                { SimulatedWendraTovinDumps::tovinPatchDump (slot, slot == 0 ? ownValues : Presets::valuesOf (slot)),
+                  SimulatedWendraTovinDumps::tovinName (slot, nameOf (slot)) });
+        }
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+
+        EXPECT_EQ (valuesOf (library->getPatch (5, 0)), ownValues);
+        for (int slot = 1; slot < 16; ++slot)
+            EXPECT_EQ (valuesOf (library->getPatch (5, slot)), Presets::valuesOf (slot)) << slot;
+        for (int slot = 0; slot < 16; ++slot)
+            EXPECT_EQ (library->getPatchName (5, slot), juce::String (nameOf (slot))) << slot;
+        EXPECT_TRUE (log.linesStartingWith ("[TovinSynthPresetSection] No values").isEmpty());
+    }
+};
+
+TEST_F (TovinSynthPresetsFetchingBehindAList, ANameWhileThisPagesListIsPartWayThroughIsNoAnswerOfTheFetch)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    expectTheFetchTakesItsOwnAnswers();
+}
+
+TEST_F (TovinSynthPresetsFetchingBehindAList, ANameWhileAClosedEditorsListIsPartWayThroughIsNoAnswerOfTheFetch)
+{
+    {
+        RecordingTovinSynthFrame closed { handle(), state.device->getState() };
+        handle().setUiListener (&closed);
+        nameReport (4, "Brass", [&] { return closed.getPresetPage().areNamesRequested(); });
+        handle().setUiListener (&frame);
+    }
+    expectTheFetchTakesItsOwnAnswers();
+}
+
 TEST_F (TovinSynthPresets, AClosedEditorsStoreLeavesTheNextListEveryName)
 {
     // The plug-in editor that stored the sound into slot 11 closed before the instrument sent the

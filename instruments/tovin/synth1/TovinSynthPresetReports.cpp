@@ -82,9 +82,14 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int prese
         return NameIs::nobodys;
     const OwedAnswers::Reading fetched { { OwedAnswers::Kind::singleName, OwedAnswers::any, preset } },
         ofAList { listed, preset == lastPreset };
-    auto match = fetch.passedOver ? gate.matchOf ({ ofAList }, messageType)
-                 : listAwaitsIt   ? gate.matchOf ({ ofAList, fetched }, messageType)
-                                  : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
+    // The instrument answers in order: while it is part-way through a list's names, the answer of a
+    // question put after that list has not begun.
+    listUnderway = listUnderway && gate.ledger().owes (OwedAnswers::Kind::patchNames);
+    auto match = fetch.passedOver || listUnderway ? gate.matchOf ({ ofAList }, messageType)
+                 : listAwaitsIt                   ? gate.matchOf ({ ofAList, fetched }, messageType)
+                                : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
+    if (match.met (OwedAnswers::Kind::patchNames))
+        listUnderway = preset != lastPreset;
     if (match.isUnasked())
         match = gate.matchOf ({ { { OwedAnswers::Kind::storedName, OwedAnswers::any, preset } } }, messageType);
     if (isFetchs (match))

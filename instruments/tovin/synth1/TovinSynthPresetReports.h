@@ -24,8 +24,9 @@
     - A name with no dump before it is a list's whenever a list claims its slot next: one asked here
       (a closed page's too) or by another instance, or the copy or late rest of one asked here. Only
       a name no list claims is the fetch's, its dump lost, unless the answer of a page's pick
-      asked after the fetch's question came first: the instrument answers in order, so it let the
-      fetch's question go. One no one asked for is a store's echo when a store into its slot awaits it, else
+      asked after the fetch's question came first, or a list has taken some of its names and not
+      yet its last: the instrument answers in order, so it let the fetch's question go, or has not
+      reached it yet. One no one asked for is a store's echo when a store into its slot awaits it, else
       the current preset's.
 
     Message thread only, like the state object that holds it. */
@@ -124,6 +125,8 @@ private:
     /** The dump just read, and the one read before the message being read. */
     Exchange lastDump, dumpBefore;
     Fetch fetch;
+    /** A list here (a closed page's too) took a name short of its last: the rest of its answer comes first. */
+    bool listUnderway = false;
     /** The pages' picks: their answers are owed ahead of a fetch's question of the same preset. */
     OwedAnswers::Asker picks { gate.ledger() };
     int lastPickTicket = 0;
