@@ -1229,69 +1229,60 @@ TEST (ZelkaDravikState, AListsRestComePastItsWaitAfterAnotherProgramFetchedTheFi
     // pick. The first list's rest then comes past its wait: each name is that list's, and the
     // first slot's dump before it, the fetch's, has no name of its own. So it is in a second
     // instance that opened after the list's first half: it goes on from the last name the list took.
+    // The rest may come twice in a row (late, then as its copy), and one instance may read it all
+    // before the other reads any: its names are the list's in both, never the musician stepping on.
     using Kind = OwedAnswers::Kind;
+    enum class Reading
+    {
+        inTurn,
+        askerFirst,
+        secondFirst,
+    };
+    struct RestComes
+    {
+        int times;
+        Reading reading;
+        const char* what;
+    };
+    const RestComes restComes[] {
+        { 1, Reading::inTurn, "the rest once, read in turn" },
+        { 1, Reading::askerFirst, "the rest once, the asker reads it all first" },
+        { 1, Reading::secondFirst, "the rest once, the second instance reads it all first" },
+        { 2, Reading::inTurn, "the rest twice, read in turn" },
+        { 2, Reading::askerFirst, "the rest twice, the asker reads it all first" },
+        { 2, Reading::secondFirst, "the rest twice, the second instance reads it all first" },
+    };
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("P" + juce::String (slot));
     for (const auto modelId : allModels)
         for (const auto fetches : { 1, 2 })
-        {
-            SCOPED_TRACE (juce::String (modelId) + ", fetched " + juce::String (fetches) + " times");
-            const auto dump = [&] (int value)
-            { return SimulatedDumps::zelkaDravikPatchDump (modelId, [=] (int) { return value; }); };
-            const auto list = SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names);
-            const auto half = list.begin() + 50;
-            ZelkaDravikStateRig rig (modelId);
-            rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
-            rig.state->awaitNames (Kind::patchNames, 0);
-            rig.deliver ({ list.begin(), half });
-            auto& second = rig.openAnotherInstance();
-            rig.state->awaitNames (Kind::patchNames, 0);
-
-            for (int i = 0; i < fetches; ++i)
-                rig.deliver ({ list.front(), dump (3) });
-            rig.deliver ({ half, list.end() });
-
-            const auto picked = fetches == 2;
-            EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
-            EXPECT_EQ (rig.state->patchImage[0], picked ? 3 : 9);
-            EXPECT_EQ (second.state->patchName, picked ? "P0" : "Patch 0") << "in the second instance";
-        }
-}
-
-TEST (ZelkaDravikState, AListsRestSentTwiceIsNoPickInAnInstanceOpenedMidListWhicheverReadsItFirst)
-{
-    // As above, with the first list's rest come twice in a row (late, then as its copy), and one
-    // instance reading both before the other reads either: in the instance that opened after the
-    // list's first half, the copy's names are the list's too, not the musician stepping on.
-    using Kind = OwedAnswers::Kind;
-    std::vector<juce::String> names;
-    for (int slot = 0; slot < 100; ++slot)
-        names.push_back ("P" + juce::String (slot));
-    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
-    const auto half = list.begin() + 50;
-    const auto dump = [] (int value) { return SimulatedDumps::zelkaDravikPatchDump (24, [=] (int) { return value; }); };
-    for (const auto fetches : { 1, 2 })
-        for (const auto restSent : { 1, 2 })
-            for (const auto secondReadsFirst : { false, true })
+            for (const auto& rest : restComes)
             {
-                SCOPED_TRACE (juce::String ("fetched ") + juce::String (fetches) + " times, the rest sent " +
-                              juce::String (restSent) + " times, " +
-                              (secondReadsFirst ? "the second instance reads first" : "the asker reads first"));
-                ZelkaDravikStateRig rig (24);
-                rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (24, 0x03, 1, 29, "Own 1-29") });
+                SCOPED_TRACE (juce::String (modelId) + ", fetched " + juce::String (fetches) + " times, " + rest.what);
+                const auto dump = [&] (int value)
+                { return SimulatedDumps::zelkaDravikPatchDump (modelId, [=] (int) { return value; }); };
+                const auto list = SimulatedDumps::zelkaDravikNameList (modelId, 0x03, 0, names);
+                const auto half = list.begin() + 50;
+                ZelkaDravikStateRig rig (modelId);
+                rig.deliver ({ dump (9), SimulatedDumps::zelkaDravikName (modelId, 0x03, 1, 29, "Own 1-29") });
                 rig.state->awaitNames (Kind::patchNames, 0);
                 rig.deliver ({ list.begin(), half });
                 auto& second = rig.openAnotherInstance();
                 rig.state->awaitNames (Kind::patchNames, 0);
+
                 for (int i = 0; i < fetches; ++i)
                     rig.deliver ({ list.front(), dump (3) });
-
-                std::vector<juce::MidiMessage> rest;
-                for (int i = 0; i < restSent; ++i)
-                    rest.insert (rest.end(), half, list.end());
-                rig.readRunInTurn (rest, secondReadsFirst);
-                rig.deliver (std::vector<juce::MidiMessage> {});
+                std::vector<juce::MidiMessage> restSent;
+                for (int i = 0; i < rest.times; ++i)
+                    restSent.insert (restSent.end(), half, list.end());
+                if (rest.reading == Reading::inTurn)
+                    rig.deliver (restSent);
+                else
+                {
+                    rig.readRunInTurn (restSent, rest.reading == Reading::secondFirst);
+                    rig.deliver (std::vector<juce::MidiMessage> {});
+                }
 
                 const auto picked = fetches == 2;
                 EXPECT_EQ (rig.state->patchName, picked ? "P0" : "Own 1-29");
